@@ -1,0 +1,36 @@
+#pragma once
+// An image control: shows its picture unscaled from its top-left corner,
+// clipped to the control, or, once its canvas has been used, the drawing
+// surface of that canvas.
+
+#include <memory>
+
+#include "platform/controls/control.h"
+#include "platform/graphics/canvas.h"
+#include "platform/imaging/picture.h"
+
+namespace lcl {
+
+class TImage : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  ~TImage() override;
+
+  // The first use makes the drawing surface at the control's size; every
+  // later use gives the canvas of that same surface. Drawing on it marks the
+  // control for repainting.
+  TCanvas& Canvas();
+  bool HasCanvas() const { return canvas_ != nullptr; }
+
+  TPicture& Picture() { return picture_; }
+
+  void Paint(cairo_t* cr) override;
+  void ReadProperty(const std::string& name, const TStreamValue& value, TReader& reader) override;
+
+ private:
+  TPicture picture_;
+  TSurface surface_;
+  std::unique_ptr<TCanvas> canvas_;
+};
+
+}  // namespace lcl

@@ -1,0 +1,118 @@
+#include "platform/gtk2/gtk2_widgetset.h"
+
+#include <gtk/gtk.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/graphics/screen_resolution.h"
+#include "platform/gtk2/gtk2_button_peer.h"
+#include "platform/gtk2/gtk2_edit_peer.h"
+#include "platform/gtk2/gtk2_form_peer.h"
+#include "platform/gtk2/gtk2_timers.h"
+
+namespace lcl {
+namespace gtk2 {
+namespace {
+
+TGtk2FormPeer& Gtk2Form(TFormPeer& parent) {
+  auto* form = dynamic_cast<TGtk2FormPeer*>(&parent);
+  if (form == nullptr) throw std::logic_error("a GTK control needs a GTK form");
+  return *form;
+}
+
+class TGtk2WidgetSet : public TWidgetSet {
+ public:
+  std::unique_ptr<TFormPeer> CreateFormPeer(TForm& form) override {
+    return std::make_unique<TGtk2FormPeer>(form);
+  }
+  std::unique_ptr<TButtonPeer> CreateButtonPeer(TButton& button, TFormPeer& parent) override {
+    return std::make_unique<TGtk2ButtonPeer>(button, Gtk2Form(parent));
+  }
+  std::unique_ptr<TEditPeer> CreateEditPeer(TEdit& edit, TFormPeer& parent) override {
+    return std::make_unique<TGtk2EditPeer>(edit, Gtk2Form(parent));
+  }
+
+  TTimerId StartTimer(uint32_t interval_ms, std::function<void()> on_tick) override {
+    return timers_.Start(interval_ms, std::move(on_tick));
+  }
+  void StopTimer(TTimerId id) override { timers_.Stop(id); }
+
+  void RunLoop() override {
+    if (quit_requested_) {
+      quit_requested_ = false;
+      return;
+    }
+    ++loop_depth_;
+    gtk_main();
+    --loop_depth_;
+  }
+  void QuitLoop() override {
+    if (loop_depth_ > 0) {
+      gtk_main_quit();
+    } else {
+      quit_requested_ = true;
+    }
+  }
+
+  TModalResult MessageBox(const std::string& caption, const std::string& text) override;
+
+ private:
+  TGtk2Timers timers_;
+  int loop_depth_ = 0;
+  bool quit_requested_ = false;  // QuitLoop came before RunLoop
+};
+
+// Texts from failures need not be UTF-8, which GTK requires.
+std::string ValidUtf8(const std::string& text) {
+  gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));
+  std::string result(valid);
+  g_free(valid);
+  return result;
+}
+
+TModalResult TGtk2WidgetSet::MessageBox(const std::string& caption, const std::string& text) {
+  GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                                             GTK_BUTTONS_OK_CANCEL, "%s", ValidUtf8(text).c_str());
+  gtk_window_set_title(GTK_WINDOW(dialog), ValidUtf8(caption).c_str());
+  gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
+  return response == GTK_RESPONSE_OK ? TModalResult::mrOk : TModalResult::mrCancel;
+}
+
+[[noreturn]] void ExitWithoutDisplay(const char* program) {
+  const char* display = gdk_get_display_arg_name();
+  if (display == nullptr) display = std::getenv("DISPLAY");
+  const char* name = g_get_prgname() != nullptr ? g_get_prgname() : program;
+  std::fprintf(stderr, "%s: cannot open display: %s\n", name, display != nullptr ? display : "");
+  std::fprintf(stderr,
+               "%s: no X display; to run without a desktop: xvfb-run -s '-screen 0 1920x1200x24' "
+               "%s\n",
+               name, program);
+  std::exit(1);
+}
+
+// GTK passes its font resolution to the screen once its settings exist; -1
+// means none is set, and Pango then takes 96 as well.
+double FontResolution() {
+  gtk_settings_get_default();
+  const double resolution = gdk_screen_get_resolution(gdk_screen_get_default());
+  return resolution > 0 ? resolution : 96.0;
+}
+
+}  // namespace
+}  // namespace gtk2
+
+std::unique_ptr<TWidgetSet> CreateGtk2WidgetSet(int& argc, char**& argv) {
+  const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "project1";
+  if (!gtk_init_check(&argc, &argv)) gtk2::ExitWithoutDisplay(program);
+  // GTK takes the user's locale; numbers are still read and written the C way.
+  std::setlocale(LC_NUMERIC, "C");
+  SetScreenResolution(gtk2::FontResolution());
+  return std::make_unique<gtk2::TGtk2WidgetSet>();
+}
+
+}  // namespace lcl

@@ -1,0 +1,154 @@
+#include "platform/imaging/png_reader.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/imaging/byte_reader.h"
+#include "platform/imaging/png_filters.h"
+#include "platform/imaging/zlib_inflate.h"
+#include "platform/rtl/exceptions.h"
+
+namespace lcl::imaging {
+namespace {
+
+constexpr uint32_t kMaxSide = 16384;
+constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
+constexpr uint32_t kMaxChunkLength = 0x7FFFFFFF;
+
+[[noreturn]] void Fail(const std::string& why) { throw EInvalidGraphic("PNG image: " + why); }
+
+struct Chunk {
+  std::string type;
+  std::span<const uint8_t> data;
+
+  // Chunks the decoder must understand have an upper-case first letter.
+  bool IsCritical() const { return type[0] >= 'A' && type[0] <= 'Z'; }
+};
+
+class ChunkReader {
+ public:
+  explicit ChunkReader(std::span<const uint8_t> after_signature)
+      : reader_(after_signature, "PNG image") {}
+
+  Chunk Next() {
+    if (reader_.Remaining() < 12) Fail("the file ends before its IEND chunk");
+    uint32_t length = reader_.U32BE();
+    auto type_bytes = reader_.Take(4);
+    std::string type(type_bytes.begin(), type_bytes.end());
+    if (!std::all_of(type.begin(), type.end(), IsAsciiLetter)) Fail("a chunk has an invalid type");
+    if (length > kMaxChunkLength || length + size_t{4} > reader_.Remaining())
+      Fail("the " + type + " chunk runs past the end of the file");
+    auto data = reader_.Take(length);
+    uint32_t stored_crc = reader_.U32BE();
+    if (stored_crc != Crc(type_bytes, data)) Fail("the " + type + " chunk has a bad CRC");
+    return {type, data};
+  }
+
+ private:
+  static bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+  static uint32_t Crc(std::span<const uint8_t> type, std::span<const uint8_t> data) {
+    uLong crc = crc32(0, type.data(), static_cast<uInt>(type.size()));
+    return static_cast<uint32_t>(crc32(crc, data.data(), static_cast<uInt>(data.size())));
+  }
+
+  ByteReader reader_;
+};
+
+struct PngHeader {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  size_t channels = 0;
+};
+
+size_t ChannelsOf(uint8_t colour_type) {
+  switch (colour_type) {
+    case 0: return 1;  // greyscale
+    case 2: return 3;  // truecolour
+    case 4: return 2;  // greyscale with alpha
+    case 6: return 4;  // truecolour with alpha
+    case 3: Fail("palette images are not supported");
+    default: Fail("invalid colour type " + std::to_string(colour_type));
+  }
+}
+
+PngHeader ReadHeader(const Chunk& chunk) {
+  if (chunk.type != "IHDR") Fail("the first chunk is " + chunk.type + ", not IHDR");
+  if (chunk.data.size() != 13) Fail("the IHDR chunk has the wrong length");
+  ByteReader reader(chunk.data, "PNG header");
+  PngHeader header;
+  header.width = reader.U32BE();
+  header.height = reader.U32BE();
+  uint8_t bit_depth = reader.U8();
+  uint8_t colour_type = reader.U8();
+  uint8_t compression = reader.U8();
+  uint8_t filter_method = reader.U8();
+  uint8_t interlace = reader.U8();
+  if (header.width == 0 || header.height == 0) Fail("the image has no pixels");
+  if (header.width > kMaxSide || header.height > kMaxSide ||
+      uint64_t{header.width} * header.height > kMaxPixels)
+    Fail("the image is too large (" + std::to_string(header.width) + " by " +
+         std::to_string(header.height) + " pixels)");
+  header.channels = ChannelsOf(colour_type);
+  if (bit_depth != 8) Fail("bit depth " + std::to_string(bit_depth) + " is not supported");
+  if (compression != 0 || filter_method != 0) Fail("unknown compression or filter method");
+  if (interlace != 0) Fail("interlaced images are not supported");
+  return header;
+}
+
+// The concatenated contents of the IDAT chunks, up to IEND.
+std::vector<uint8_t> ReadImageData(ChunkReader& chunks) {
+  std::vector<uint8_t> compressed;
+  bool seen_data = false;
+  for (Chunk chunk = chunks.Next(); chunk.type != "IEND"; chunk = chunks.Next()) {
+    if (chunk.type == "IDAT") {
+      compressed.insert(compressed.end(), chunk.data.begin(), chunk.data.end());
+      seen_data = true;
+    } else if (chunk.IsCritical() && chunk.type != "PLTE") {
+      Fail("unsupported critical chunk " + chunk.type);
+    }
+  }
+  if (!seen_data) Fail("the file has no IDAT chunk");
+  return compressed;
+}
+
+uint32_t ToArgb(const uint8_t* sample, size_t channels) {
+  auto word = [](uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+    return a << 24 | r << 16 | g << 8 | b;
+  };
+  switch (channels) {
+    case 1: return word(0xFF, sample[0], sample[0], sample[0]);
+    case 2: return word(sample[1], sample[0], sample[0], sample[0]);
+    case 3: return word(0xFF, sample[0], sample[1], sample[2]);
+    default: return word(sample[3], sample[0], sample[1], sample[2]);
+  }
+}
+
+bool HasPngSignature(std::span<const uint8_t> bytes) {
+  return bytes.size() >= sizeof kPngSignature &&
+         std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin());
+}
+
+}  // namespace
+
+TIconImage DecodePng(std::span<const uint8_t> bytes) {
+  if (!HasPngSignature(bytes)) Fail("the file does not start with the PNG signature");
+  ChunkReader chunks(bytes.subspan(sizeof kPngSignature));
+  PngHeader header = ReadHeader(chunks.Next());
+  size_t row_bytes = header.width * header.channels;
+  std::vector<uint8_t> filtered =
+      InflateExactly(ReadImageData(chunks), header.height * (row_bytes + 1), "PNG image");
+  std::vector<uint8_t> samples = Unfilter(filtered, header.height, row_bytes, header.channels);
+
+  TIconImage image;
+  image.Width = static_cast<int32_t>(header.width);
+  image.Height = static_cast<int32_t>(header.height);
+  image.Pixels.resize(size_t{header.width} * header.height);
+  for (size_t i = 0; i < image.Pixels.size(); ++i)
+    image.Pixels[i] = ToArgb(samples.data() + i * header.channels, header.channels);
+  return image;
+}
+
+}  // namespace lcl::imaging

@@ -1,0 +1,18 @@
+#pragma once
+// Reading PNG files: 8-bit greyscale, truecolour, each with or without
+// alpha, not interlaced.
+
+#include <cstdint>
+#include <span>
+
+#include "platform/imaging/icon.h"
+
+namespace lcl::imaging {
+
+inline constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// Decodes a whole PNG file into straight-alpha pixels. Throws
+// EInvalidGraphic naming what is wrong or unsupported.
+TIconImage DecodePng(std::span<const uint8_t> bytes);
+
+}  // namespace lcl::imaging
