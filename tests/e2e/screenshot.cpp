@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+
 namespace e2e {
 
 TScreenshot TScreenshot::Crop(const lcl::TRect& rect) const {

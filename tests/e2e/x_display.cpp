@@ -118,6 +118,11 @@ TScreenshot TXDisplay::Capture(const lcl::TRect& rect) {
   return shot;
 }
 
+void TXDisplay::Resize(Window window, int32_t width, int32_t height) {
+  XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display_, False);
+}
+
 void TXDisplay::SendDeleteWindow(Window window) {
   XEvent event{};
   event.xclient.type = ClientMessage;

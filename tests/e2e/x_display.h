@@ -37,6 +37,8 @@ class TXDisplay {
 
   TScreenshot Capture(const lcl::TRect& root_rect);
 
+  // Resizes it, as a window manager does when the user drags the border.
+  void Resize(Window window, int32_t width, int32_t height);
   // What a window manager sends when the user closes the window.
   void SendDeleteWindow(Window window);
   void Focus(Window window);

@@ -62,7 +62,9 @@ TEST_F(Game, EachCatchTakesTenMillisecondsOffAndRestartsThePeriod) {
     EXPECT_EQ(I, catches);
     ws->Advance(15);
     Catch(1);
-    if (catches < 6) EXPECT_EQ(ws->NextTickDue(), ws->Now() + expected[catches + 1]);
+    if (catches < 6) {
+      EXPECT_EQ(ws->NextTickDue(), ws->Now() + expected[catches + 1]);
+    }
   }
   // The seventh sets 30 and 100 in the same press: no tick ever runs at 30.
   EXPECT_EQ(form->Timer1->Interval(), 100u);

@@ -28,11 +28,15 @@ TEST_F(ClockFailure, StartStopsWhenTheClockCannotStart) {
   EXPECT_FALSE(form->Timer1->Running());
   EXPECT_FALSE(lcl::Application->Terminated());
 
-  // OK: the program goes on, and a later start works.
+  // OK: the program goes on. The clock reads enabled at 100, so a new start
+  // changes neither value and deals without starting it; a catch does.
   ws->SetTimersUnavailable(false);
   Start();
   EXPECT_EQ(A[1], 251);
+  EXPECT_FALSE(form->Timer1->Running());
+  Catch(1);
   EXPECT_TRUE(form->Timer1->Running());
+  EXPECT_EQ(form->Timer1->Interval(), 90u);
 }
 
 TEST_F(ClockFailure, StartFailingAtTheIntervalLeavesTheCatchCount) {

@@ -92,7 +92,8 @@ TEST_F(ApplicationIcon, LoadsAllSizesWithTransparentAndOpaquePixels) {
                                 [&](uint32_t p) { return alpha(p) == 255; });
     EXPECT_GT(transparent, 0) << "size " << kSizes[i];
     EXPECT_GT(opaque, 0) << "size " << kSizes[i];
-    uint32_t in_ball = image.Pixels[static_cast<size_t>(kSizes[i] * 2 / 3 * kSizes[i] + kSizes[i] / 2)];
+    uint32_t in_ball =
+        image.Pixels[static_cast<size_t>(kSizes[i] * 2 / 3 * kSizes[i] + kSizes[i] / 2)];
     EXPECT_EQ(alpha(in_ball), 255u) << "size " << kSizes[i];
     EXPECT_GT((in_ball >> 16) & 255, 150u) << "red in the ball, size " << kSizes[i];
     EXPECT_LT((in_ball >> 8) & 255, 100u) << "green in the ball, size " << kSizes[i];

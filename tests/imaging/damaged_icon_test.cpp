@@ -14,15 +14,13 @@ namespace {
 using fixtures::Bytes;
 using fixtures::PngChunk;
 
-// Image 1 a 7 by 5 PNG, image 2 a 3 by 3 bitmap.
+// Image 1 a 16 by 12 PNG, image 2 a 3 by 3 bitmap.
 constexpr size_t kPng = 0, kBitmap = 1;
 
-Bytes BitmapImage() {
-  return fixtures::MakeIconBitmap(3, Bytes(3 * 3 * 4, 0x80), Bytes(3 * 4, 0));
-}
+Bytes BitmapImage() { return fixtures::MakeIconBitmap(3, Bytes(3 * 3 * 4, 0x80), Bytes(3 * 4, 0)); }
 
 Bytes GoodIco(const Bytes& png) {
-  return fixtures::MakeIco({{7, 5, png}, {3, 3, BitmapImage()}});
+  return fixtures::MakeIco({{16, 12, png}, {3, 3, BitmapImage()}});
 }
 Bytes GoodIco() { return GoodIco(fixtures::TestData("rgba_filter4.png")); }
 
@@ -38,8 +36,9 @@ Bytes IcoWithPngChunks(const std::function<void(std::vector<PngChunk>&)>& change
 }
 
 Bytes IcoWithPng(const fixtures::PngHeader& header, const Bytes& filtered) {
-  return fixtures::MakeIco({{static_cast<uint8_t>(header.width), static_cast<uint8_t>(header.height),
-                             fixtures::MakePng(header, filtered)}});
+  return fixtures::MakeIco(
+      {{static_cast<uint8_t>(header.width), static_cast<uint8_t>(header.height),
+        fixtures::MakePng(header, filtered)}});
 }
 
 // Two rows of two RGBA pixels, each row with the filter byte given.
@@ -53,8 +52,10 @@ Bytes TwoRows(uint8_t first_filter, uint8_t second_filter) {
 Bytes WithBitmapField(size_t field, uint32_t value, bool as_u16) {
   Bytes ico = GoodIco();
   size_t at = ImageStart(ico, kBitmap) + field;
-  if (as_u16) fixtures::SetU16LE(ico, at, value);
-  else fixtures::SetU32LE(ico, at, value);
+  if (as_u16)
+    fixtures::SetU16LE(ico, at, value);
+  else
+    fixtures::SetU32LE(ico, at, value);
   return ico;
 }
 
@@ -69,42 +70,97 @@ void PrintTo(const DamagedIcon& c, std::ostream* os) { *os << c.name; }
 const DamagedIcon kDamagedIcons[] = {
     // The header and the directory.
     {"Empty", [] { return Bytes{}; }, "icon file: the header is truncated"},
-    {"TruncatedHeader", [] { return Bytes{0, 0, 1}; }, "icon file: the header is truncated"},
-    {"ReservedNotZero", [] { Bytes b = GoodIco(); b[0] = 1; return b; }, "reserved header field is 1"},
-    {"CursorType", [] { Bytes b = GoodIco(); b[2] = 2; return b; }, "file type is 2, not 1"},
-    {"NoImages", [] { Bytes b = GoodIco(); fixtures::SetU16LE(b, 4, 0); return b; },
+    {"TruncatedHeader",
+     [] {
+       return Bytes{0, 0, 1};
+     },
+     "icon file: the header is truncated"},
+    {"ReservedNotZero",
+     [] {
+       Bytes b = GoodIco();
+       b[0] = 1;
+       return b;
+     },
+     "reserved header field is 1"},
+    {"CursorType",
+     [] {
+       Bytes b = GoodIco();
+       b[2] = 2;
+       return b;
+     },
+     "file type is 2, not 1"},
+    {"NoImages",
+     [] {
+       Bytes b = GoodIco();
+       fixtures::SetU16LE(b, 4, 0);
+       return b;
+     },
      "icon file: the file holds no images"},
-    {"AbsurdCount", [] { Bytes b = GoodIco(); fixtures::SetU16LE(b, 4, 65535); return b; },
+    {"AbsurdCount",
+     [] {
+       Bytes b = GoodIco();
+       fixtures::SetU16LE(b, 4, 65535);
+       return b;
+     },
      "directory of 65535 images runs past the end of the file"},
-    {"DirectoryPastTheEnd", [] { Bytes b = GoodIco(); b.resize(6 + 16 + 10); return b; },
+    {"DirectoryPastTheEnd",
+     [] {
+       Bytes b = GoodIco();
+       b.resize(6 + 16 + 10);
+       return b;
+     },
      "directory of 2 images runs past the end of the file"},
     {"OffsetPastTheEnd",
-     [] { Bytes b = GoodIco(); fixtures::SetU32LE(b, fixtures::EntryOffset(kBitmap), 0xFFFFFFF0u); return b; },
+     [] {
+       Bytes b = GoodIco();
+       fixtures::SetU32LE(b, fixtures::EntryOffset(kBitmap), 0xFFFFFFF0u);
+       return b;
+     },
      "icon image 2: its data runs past the end of the file"},
     {"SizePastTheEnd",
      [] {
        Bytes b = GoodIco();
-       fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap), fixtures::U32LE(b, fixtures::EntrySize(kBitmap)) + 1);
+       fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap),
+                          fixtures::U32LE(b, fixtures::EntrySize(kBitmap)) + 1);
        return b;
      },
      "icon image 2: its data runs past the end of the file"},
     {"OffsetInsideTheDirectory",
-     [] { Bytes b = GoodIco(); fixtures::SetU32LE(b, fixtures::EntryOffset(kPng), 20); return b; },
+     [] {
+       Bytes b = GoodIco();
+       fixtures::SetU32LE(b, fixtures::EntryOffset(kPng), 20);
+       return b;
+     },
      "icon image 1: its data overlaps the directory"},
     {"SizeDisagreesWithTheDirectory",
-     [] { Bytes b = GoodIco(); b[fixtures::EntryAt(kPng)] = 8; return b; },
-     "icon image 1: the image is 7 by 5 pixels, the directory says 8 by 5"},
+     [] {
+       Bytes b = GoodIco();
+       b[fixtures::EntryAt(kPng)] = 17;
+       return b;
+     },
+     "icon image 1: the image is 16 by 12 pixels, the directory says 17 by 12"},
     // PNG images.
-    {"BadPngSignature", [] { Bytes b = GoodIco(); b[ImageStart(b, kPng) + 4] = '\n'; return b; },
+    {"BadPngSignature",
+     [] {
+       Bytes b = GoodIco();
+       b[ImageStart(b, kPng) + 4] = '\n';
+       return b;
+     },
      "icon image 1: PNG image: the file does not start with the PNG signature"},
-    {"BadCrc", [] { Bytes b = GoodIco(); b[ImageStart(b, kPng) + 8 + 25 + 10] ^= 1; return b; },
+    {"BadCrc",
+     [] {
+       Bytes b = GoodIco();
+       b[ImageStart(b, kPng) + 8 + 25 + 10] ^= 1;
+       return b;
+     },
      "icon image 1: PNG image: the IDAT chunk has a bad CRC"},
     {"IdatPastTheEnd",
      [] {
        Bytes b = GoodIco();
        size_t png = ImageStart(b, kPng), bitmap = ImageStart(b, kBitmap);
        size_t cut = 8 + 25 + 20;  // into the IDAT data
-       b.erase(b.begin() + static_cast<ptrdiff_t>(png + cut), b.begin() + static_cast<ptrdiff_t>(bitmap));
+       b.erase(b.begin() + static_cast<ptrdiff_t>(png + cut),
+               b.begin() + static_cast<ptrdiff_t>(bitmap));
        fixtures::SetU32LE(b, fixtures::EntrySize(kPng), static_cast<uint32_t>(cut));
        fixtures::SetU32LE(b, fixtures::EntryOffset(kBitmap), static_cast<uint32_t>(png + cut));
        return b;
@@ -113,8 +169,7 @@ const DamagedIcon kDamagedIcons[] = {
     {"IdatDataTruncated",
      [] { return IcoWithPngChunks([](auto& c) { c[1].data.resize(c[1].data.size() / 2); }); },
      "icon image 1: PNG image: the compressed data is truncated"},
-    {"IdatDataCorrupt",
-     [] { return IcoWithPngChunks([](auto& c) { c[1].data[0] = 0x77; }); },
+    {"IdatDataCorrupt", [] { return IcoWithPngChunks([](auto& c) { c[1].data[0] = 0x77; }); },
      "icon image 1: PNG image: the compressed data is damaged"},
     {"NoIend", [] { return IcoWithPngChunks([](auto& c) { c.pop_back(); }); },
      "PNG image: the file ends before its IEND chunk"},
@@ -123,52 +178,105 @@ const DamagedIcon kDamagedIcons[] = {
     {"IhdrNotFirst", [] { return IcoWithPngChunks([](auto& c) { std::swap(c[0], c[1]); }); },
      "PNG image: the first chunk is IDAT, not IHDR"},
     {"UnknownCriticalChunk",
-     [] { return IcoWithPngChunks([](auto& c) { c.insert(c.begin() + 1, {"ZZZZ", {1}}); }); },
+     [] { return IcoWithPngChunks([](auto& c) {
+            c.insert(c.begin() + 1, {"ZZZZ", {1}});
+          }); },
      "PNG image: unsupported critical chunk ZZZZ"},
-    {"BitDepth16", [] { return IcoWithPng({2, 2, 16, 6, 0}, TwoRows(0, 0)); },
+    {"BitDepth16",
+     [] {
+       return IcoWithPng({2, 2, 16, 6, 0}, TwoRows(0, 0));
+     },
      "PNG image: bit depth 16 is not supported"},
-    {"BitDepth4", [] { return IcoWithPng({2, 2, 4, 2, 0}, TwoRows(0, 0)); },
+    {"BitDepth4",
+     [] {
+       return IcoWithPng({2, 2, 4, 2, 0}, TwoRows(0, 0));
+     },
      "PNG image: bit depth 4 is not supported"},
-    {"PaletteColourType", [] { return IcoWithPng({2, 2, 8, 3, 0}, TwoRows(0, 0)); },
+    {"PaletteColourType",
+     [] {
+       return IcoWithPng({2, 2, 8, 3, 0}, TwoRows(0, 0));
+     },
      "PNG image: palette images are not supported"},
-    {"InvalidColourType", [] { return IcoWithPng({2, 2, 8, 5, 0}, TwoRows(0, 0)); },
+    {"InvalidColourType",
+     [] {
+       return IcoWithPng({2, 2, 8, 5, 0}, TwoRows(0, 0));
+     },
      "PNG image: invalid colour type 5"},
-    {"Interlaced", [] { return IcoWithPng({2, 2, 8, 6, 1}, TwoRows(0, 0)); },
+    {"Interlaced",
+     [] {
+       return IcoWithPng({2, 2, 8, 6, 1}, TwoRows(0, 0));
+     },
      "PNG image: interlaced images are not supported"},
-    {"NoPixels", [] { return IcoWithPng({0, 2, 8, 6, 0}, TwoRows(0, 0)); },
+    {"NoPixels",
+     [] {
+       return IcoWithPng({0, 2, 8, 6, 0}, TwoRows(0, 0));
+     },
      "PNG image: the image has no pixels"},
-    {"AbsurdDimensions", [] { return IcoWithPng({1u << 30, 1u << 30, 8, 6, 0}, TwoRows(0, 0)); },
+    {"AbsurdDimensions",
+     [] {
+       return IcoWithPng({1u << 30, 1u << 30, 8, 6, 0}, TwoRows(0, 0));
+     },
      "PNG image: the image is too large"},
-    // Far larger than its data, but allowed: fails on the data, not on memory.
-    {"LargeImageWithLittleData", [] { return IcoWithPng({16000, 4000, 8, 6, 0}, TwoRows(0, 0)); },
-     "PNG image: the data decompresses to 18 bytes, the image needs 256004000"},
-    {"TooMuchImageData", [] { return IcoWithPng({2, 1, 8, 6, 0}, TwoRows(0, 0)); },
+    {"PngLargerThanItsEntry",
+     [] {
+       return IcoWithPngChunks([](auto& c) {
+         fixtures::SetU32BE(c[0].data, 0, 4000);
+         fixtures::SetU32BE(c[0].data, 4, 4000);
+       });
+     },
+     "icon image 1: PNG image: the image is too large (4000 by 4000 pixels)"},
+    {"ImagesHoldTooManyPixels",
+     [] {
+       return fixtures::MakeIco(std::vector<fixtures::IcoImage>(70, {0, 0, BitmapImage()}));
+     },
+     "icon file: the images hold more than 4194304 pixels"},
+    {"TooMuchImageData",
+     [] {
+       return IcoWithPng({2, 1, 8, 6, 0}, TwoRows(0, 0));
+     },
      "PNG image: the data decompresses to more than the image holds"},
-    {"UnknownFilterType", [] { return IcoWithPng({2, 2, 8, 6, 0}, TwoRows(0, 5)); },
+    {"UnknownFilterType",
+     [] {
+       return IcoWithPng({2, 2, 8, 6, 0}, TwoRows(0, 5));
+     },
      "PNG image: unknown filter type 5 in row 1"},
     // Bitmap images.
     {"BitmapHeaderTruncated",
-     [] { Bytes b = GoodIco(); b.resize(ImageStart(b, kBitmap) + 30);
-          fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap), 30); return b; },
+     [] {
+       Bytes b = GoodIco();
+       b.resize(ImageStart(b, kBitmap) + 30);
+       fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap), 30);
+       return b;
+     },
      "icon image 2: bitmap: the information header is truncated"},
     {"BitmapHeaderSize", [] { return WithBitmapField(fixtures::kBitmapHeaderSize, 108, false); },
      "icon image 2: bitmap: the information header is 108 bytes, not 40"},
-    {"BitmapHeightNotTwiceTheWidth", [] { return WithBitmapField(fixtures::kBitmapHeight, 3, false); },
+    {"BitmapHeightNotTwiceTheWidth",
+     [] { return WithBitmapField(fixtures::kBitmapHeight, 3, false); },
      "icon image 2: bitmap: the height 3 is not twice the width 3"},
-    {"BitmapTopDown", [] { return WithBitmapField(fixtures::kBitmapHeight, static_cast<uint32_t>(-6), false); },
+    {"BitmapTopDown",
+     [] { return WithBitmapField(fixtures::kBitmapHeight, static_cast<uint32_t>(-6), false); },
      "icon image 2: bitmap: the height -6 is not twice the width 3"},
     {"Bitmap24Bits", [] { return WithBitmapField(fixtures::kBitmapBitCount, 24, true); },
      "icon image 2: bitmap: 24 bits per pixel are not supported"},
     {"BitmapCompressed", [] { return WithBitmapField(fixtures::kBitmapCompression, 3, false); },
      "icon image 2: bitmap: compression 3 is not supported"},
     {"BitmapPixelsTruncated",
-     [] { Bytes b = GoodIco(); b.resize(ImageStart(b, kBitmap) + 40 + 20);
-          fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap), 60); return b; },
+     [] {
+       Bytes b = GoodIco();
+       b.resize(ImageStart(b, kBitmap) + 40 + 20);
+       fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap), 60);
+       return b;
+     },
      "icon image 2: bitmap: the pixels run past the end of the image data"},
     {"BitmapMaskTruncated",
-     [] { Bytes b = GoodIco(); b.resize(b.size() - 1);
-          fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap), fixtures::U32LE(b, fixtures::EntrySize(kBitmap)) - 1);
-          return b; },
+     [] {
+       Bytes b = GoodIco();
+       b.resize(b.size() - 1);
+       fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap),
+                          fixtures::U32LE(b, fixtures::EntrySize(kBitmap)) - 1);
+       return b;
+     },
      "icon image 2: bitmap: the mask runs past the end of the image data"},
 };
 
@@ -194,7 +302,7 @@ TEST(DamagedIconFixture, IsAGoodIconBeforeItIsDamaged) {
   lcl::TIcon icon;
   icon.LoadFromBytes(GoodIco());
   ASSERT_EQ(icon.Images().size(), 2u);
-  EXPECT_EQ(icon.Images()[0].Width, 7);
+  EXPECT_EQ(icon.Images()[0].Width, 16);
   EXPECT_EQ(icon.Images()[1].Width, 3);
 }
 

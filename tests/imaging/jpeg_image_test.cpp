@@ -30,7 +30,10 @@ void PrintTo(const JpegFile& f, std::ostream* os) { *os << f.file; }
 // Three 16-pixel squares side by side, made with ImageMagick.
 const JpegFile kJpegFiles[] = {
     {"red_blue_green.jpg", 48, 16, {{8, 8, 0x0000FF}, {24, 8, 0xFF0000}, {40, 8, 0x00FF00}}},
-    {"red_blue_green_progressive.jpg", 48, 16, {{8, 8, 0x0000FF}, {24, 8, 0xFF0000}, {40, 8, 0x00FF00}}},
+    {"red_blue_green_progressive.jpg",
+     48,
+     16,
+     {{8, 8, 0x0000FF}, {24, 8, 0xFF0000}, {40, 8, 0x00FF00}}},
     {"grey.jpg", 48, 16, {{8, 8, 0x202020}, {24, 8, 0xE0E0E0}, {40, 8, 0x808080}}},
 };
 
@@ -80,15 +83,31 @@ void PrintTo(const DamagedJpeg& c, std::ostream* os) { *os << c.name; }
 
 const DamagedJpeg kDamagedJpegs[] = {
     {"Empty", [] { return Bytes{}; }, "JPEG image: "},
-    {"Garbage", [] { return Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0}; }, "JPEG image: Not a JPEG file"},
-    {"OnlyTheStartMarker", [] { return Bytes{0xFF, 0xD8}; }, "JPEG image: "},
-    {"TruncatedInTheHeaders", [] { Bytes b = fixtures::TestData("red_blue_green.jpg"); b.resize(100); return b; },
+    {"Garbage", [] { return Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0}; },
+     "JPEG image: Not a JPEG file"},
+    {"OnlyTheStartMarker",
+     [] {
+       return Bytes{0xFF, 0xD8};
+     },
+     "JPEG image: "},
+    {"TruncatedInTheHeaders",
+     [] {
+       Bytes b = fixtures::TestData("red_blue_green.jpg");
+       b.resize(100);
+       return b;
+     },
      "JPEG image: "},
     {"TruncatedInTheScan",
-     [] { Bytes b = fixtures::ReadFile("resources/title.jpg"); b.resize(b.size() / 2); return b; },
+     [] {
+       Bytes b = fixtures::ReadFile("resources/title.jpg");
+       b.resize(b.size() / 2);
+       return b;
+     },
      "JPEG image: Premature end of JPEG file"},
-    {"TooWide", [] { return WithFrameSize(20000, 16); }, "JPEG image: the picture is too large (20000 by 16 pixels)"},
-    {"TooManyPixels", [] { return WithFrameSize(16000, 16000); }, "JPEG image: the picture is too large"},
+    {"TooWide", [] { return WithFrameSize(20000, 16); },
+     "JPEG image: the picture is too large (20000 by 16 pixels)"},
+    {"TooManyPixels", [] { return WithFrameSize(16000, 16000); },
+     "JPEG image: the picture is too large"},
 };
 
 class DamagedJpegs : public testing::TestWithParam<DamagedJpeg> {};

@@ -1,11 +1,12 @@
 // Graphic classes by name, and pictures loaded from stored picture data.
 
+#include "platform/imaging/picture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "imaging/byte_fixtures.h"
-#include "platform/imaging/picture.h"
 #include "platform/rtl/exceptions.h"
 
 namespace {
@@ -21,7 +22,9 @@ Bytes StreamData(const std::string& class_name, uint32_t length, const Bytes& fi
 }
 
 Bytes SmallJpeg() { return fixtures::TestData("red_blue_green.jpg"); }
-Bytes GoodData() { return StreamData("TJpegImage", static_cast<uint32_t>(SmallJpeg().size()), SmallJpeg()); }
+Bytes GoodData() {
+  return StreamData("TJpegImage", static_cast<uint32_t>(SmallJpeg().size()), SmallJpeg());
+}
 
 TEST(CreateGraphic, KnowsTheJpegClassOnly) {
   std::unique_ptr<lcl::TGraphic> jpeg = lcl::CreateGraphic("TJpegImage");
@@ -51,15 +54,26 @@ void PrintTo(const DamagedData& c, std::ostream* os) { *os << c.name; }
 
 const DamagedData kDamagedData[] = {
     {"Empty", [] { return Bytes{}; }, "picture data ends too early"},
-    {"TruncatedClassName", [] { return Bytes{10, 'T', 'J', 'p'}; },
+    {"TruncatedClassName",
+     [] {
+       return Bytes{10, 'T', 'J', 'p'};
+     },
      "picture data: the graphic class name runs past the end of the data"},
     {"NoLength", [] { return Bytes{3, 'T', 'a', 'b', 1, 0}; },
      "picture data: the length of the Tab file is missing"},
     {"LengthPastTheEnd", [] { return StreamData("TJpegImage", 1000, Bytes(999, 0)); },
-     "picture data: the TJpegImage file of 1000 bytes runs past the end of the data (999 bytes left)"},
-    {"UnknownClass", [] { return StreamData("TBitmap", 3, {1, 2, 3}); },
+     "picture data: the TJpegImage file of 1000 bytes runs past the end of the data (999 bytes "
+     "left)"},
+    {"UnknownClass",
+     [] {
+       return StreamData("TBitmap", 3, {1, 2, 3});
+     },
      "picture data: unknown graphic class \"TBitmap\""},
-    {"DamagedFile", [] { return StreamData("TJpegImage", 4, {0xFF, 0xD8, 0xFF, 0xD9}); }, "JPEG image: "},
+    {"DamagedFile",
+     [] {
+       return StreamData("TJpegImage", 4, {0xFF, 0xD8, 0xFF, 0xD9});
+     },
+     "JPEG image: "},
 };
 
 class DamagedPictureData : public testing::TestWithParam<DamagedData> {};

@@ -20,7 +20,9 @@ struct Segment {
 
 constexpr uint8_t kSoi = 0xD8, kEoi = 0xD9, kApp0 = 0xE0, kSof0 = 0xC0, kSos = 0xDA, kDri = 0xDD;
 
-bool IsStartOfFrame(uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
+bool IsStartOfFrame(uint8_t m) {
+  return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+}
 
 // Skips the entropy-coded data after a scan header: up to the next marker
 // that is neither a stuffed zero byte nor a restart marker.
@@ -60,7 +62,8 @@ class TitlePicture : public testing::Test {
   std::vector<Segment> segments_ = ReadSegments(file_);
 
   long Count(bool (*is)(uint8_t)) const {
-    return std::count_if(segments_.begin(), segments_.end(), [&](const Segment& s) { return is(s.marker); });
+    return std::count_if(segments_.begin(), segments_.end(),
+                         [&](const Segment& s) { return is(s.marker); });
   }
   const Segment* Find(uint8_t marker) const {
     for (const Segment& s : segments_)

@@ -12,6 +12,8 @@ class Controls : public HeadlessPlatform {
   void SetUp() override {
     HeadlessPlatform::SetUp();
     form = CreateTestForm();
+    form->Show();
+    ws->PaintPending();
     form->calls.clear();
   }
   TTestForm* form = nullptr;

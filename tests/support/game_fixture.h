@@ -6,6 +6,7 @@
 
 #include "game/project1.h"
 #include "game/unit1.h"
+#include "platform/rtl/random.h"
 #include "support/headless_program.h"
 
 class Game : public HeadlessPlatform {

@@ -62,7 +62,8 @@ void WriteIco(const std::vector<IconEntry>& entries, const std::string& path) {
     PutU32(out, offset);
     offset += static_cast<uint32_t>(entry.data.size());
   }
-  for (const IconEntry& entry : entries) out.insert(out.end(), entry.data.begin(), entry.data.end());
+  for (const IconEntry& entry : entries)
+    out.insert(out.end(), entry.data.begin(), entry.data.end());
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
   if (!file) throw std::runtime_error("cannot write " + path);

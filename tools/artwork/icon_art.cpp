@@ -12,8 +12,10 @@ namespace {
 // game's flat red.
 Ball IconBall(int size) {
   switch (size) {
-    case 16: return {8, 10, 6, 1, 9, false};
-    case 32: return {16, 21, 10.5, 1.5, 20, true};
+    case 16:
+      return {8, 10, 6, 1, 9, false};
+    case 32:
+      return {16, 21, 10.5, 1.5, 20, true};
     default: {
       double s = size;
       return {s / 2, s * 0.64, s * 0.33, s / 40 + 0.5, s * 0.62, true};

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "icon_art.h"
 #include "ico_writer.h"
+#include "icon_art.h"
 #include "png_writer.h"
 
 int main(int argc, char** argv) {

@@ -26,11 +26,13 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-// Whether the point (x, y) in doubled coordinates lies inside the curve or
-// on it: x² b² <= a² (b² - y²). No term exceeds a² b² < 2^128.
-bool InsideOrOn(uint64_t x, uint64_t y, uint64_t a, uint64_t b) {
+// Whether the point (x, y) in doubled coordinates lies strictly inside the
+// curve: x² b² < a² (b² - y²). No term exceeds a² b² < 2^128. A point on the
+// curve counts as outside, so a pixel the curve passes just between goes to
+// the inner side.
+bool StrictlyInside(uint64_t x, uint64_t y, uint64_t a, uint64_t b) {
   const Wide b2 = Wide{b} * b;
-  return Wide{x} * x * b2 <= Wide{a} * a * (b2 - Wide{y} * y);
+  return Wide{x} * x * b2 < Wide{a} * a * (b2 - Wide{y} * y);
 }
 
 }  // namespace
@@ -63,8 +65,8 @@ int64_t EllipseShape::SampledLeft(int64_t row) const {
   const auto in_this_row_or_further_in = [&](int64_t column) {
     const uint64_t column_centre = a - 2 * static_cast<uint64_t>(column);
     const uint64_t column_inner_edge = column_centre > 0 ? column_centre - 1 : 0;
-    return InsideOrOn(column_centre, row_inner_edge, a, b) ||
-           InsideOrOn(column_inner_edge, row_centre, a, b);
+    return StrictlyInside(column_centre, row_inner_edge, a, b) ||
+           StrictlyInside(column_inner_edge, row_centre, a, b);
   };
   int64_t low = 0;
   int64_t high = centre_column_;

@@ -44,6 +44,7 @@ class TSurface {
   int32_t width_ = 0;
   int32_t height_ = 0;
   int32_t stride_ = 0;  // in pixels
+  bool pixels_written_ = false;  // written directly since cairo was last told
 };
 
 }  // namespace lcl

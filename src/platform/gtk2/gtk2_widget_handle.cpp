@@ -5,7 +5,10 @@ namespace lcl::gtk2 {
 TWidgetHandle::TWidgetHandle(GtkWidget* widget) : widget_(widget) { g_object_ref_sink(widget_); }
 
 TWidgetHandle::~TWidgetHandle() {
-  for (gulong id : handler_ids_) g_signal_handler_disconnect(widget_, id);
+  // Destroying a widget has removed its handlers already.
+  for (gulong id : handler_ids_) {
+    if (g_signal_handler_is_connected(widget_, id)) g_signal_handler_disconnect(widget_, id);
+  }
   gtk_widget_destroy(widget_);
   g_object_unref(widget_);
 }

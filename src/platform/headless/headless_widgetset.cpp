@@ -38,6 +38,7 @@ void THeadlessWidgetSet::StopTimer(TTimerId id) { timers_.erase(id); }
 
 void THeadlessWidgetSet::RunLoop() {
   if (quit_requested_) return;
+  PaintPending();
   if (loop_script_) loop_script_();
 }
 

@@ -16,6 +16,9 @@ namespace {
 constexpr size_t kHeaderSize = 6;
 constexpr size_t kEntrySize = 16;
 constexpr uint16_t kIconType = 1;
+// Entries may share their data, so the file's size does not bound what its
+// images hold; this does, generously (our own icon holds some 90,000).
+constexpr uint64_t kMaxTotalPixels = uint64_t{1} << 22;
 
 [[noreturn]] void Fail(const std::string& why) { throw EInvalidGraphic("icon file: " + why); }
 
@@ -61,10 +64,30 @@ std::span<const uint8_t> ImageData(std::span<const uint8_t> file, const Director
   return file.subspan(entry.offset, entry.size);
 }
 
+uint64_t PixelsOf(const DirectoryEntry& entry) {
+  return static_cast<uint64_t>(entry.width) * static_cast<uint64_t>(entry.height);
+}
+
+std::vector<DirectoryEntry> ReadDirectory(imaging::ByteReader& reader) {
+  size_t count = ReadHeader(reader);
+  std::vector<DirectoryEntry> directory;
+  uint64_t total_pixels = 0;
+  for (size_t i = 0; i < count; ++i) {
+    directory.push_back(ReadEntry(reader));
+    total_pixels += PixelsOf(directory.back());
+  }
+  if (total_pixels > kMaxTotalPixels)
+    Fail("the images hold more than " + std::to_string(kMaxTotalPixels) + " pixels");
+  return directory;
+}
+
 // A bitmap starts with the size of its header, 40, so a first byte of the
-// PNG signature means a PNG, even one whose signature is damaged.
-TIconImage DecodeImage(std::span<const uint8_t> data) {
-  if (!data.empty() && data[0] == imaging::kPngSignature[0]) return imaging::DecodePng(data);
+// PNG signature means a PNG, even one whose signature is damaged. A bitmap
+// holds no more pixels than its data has room for; a PNG is held to the
+// size the directory gives before it is decompressed.
+TIconImage DecodeImage(std::span<const uint8_t> data, const DirectoryEntry& entry) {
+  if (!data.empty() && data[0] == imaging::kPngSignature[0])
+    return imaging::DecodePng(data, PixelsOf(entry));
   return imaging::DecodeIconBitmap(data);
 }
 
@@ -79,15 +102,14 @@ void CheckSize(const TIconImage& image, const DirectoryEntry& entry) {
 
 void TIcon::LoadFromBytes(std::span<const uint8_t> bytes) {
   imaging::ByteReader reader(bytes, "icon file");
-  size_t count = ReadHeader(reader);
-  size_t directory_end = kHeaderSize + count * kEntrySize;
+  std::vector<DirectoryEntry> directory = ReadDirectory(reader);
+  size_t directory_end = kHeaderSize + directory.size() * kEntrySize;
   std::vector<TIconImage> images;
-  images.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    DirectoryEntry entry = ReadEntry(reader);
+  images.reserve(directory.size());
+  for (size_t i = 0; i < directory.size(); ++i) {
     try {
-      images.push_back(DecodeImage(ImageData(bytes, entry, directory_end)));
-      CheckSize(images.back(), entry);
+      images.push_back(DecodeImage(ImageData(bytes, directory[i], directory_end), directory[i]));
+      CheckSize(images.back(), directory[i]);
     } catch (const EInvalidGraphic& error) {
       throw EInvalidGraphic("icon image " + std::to_string(i + 1) + ": " + error.Message());
     }

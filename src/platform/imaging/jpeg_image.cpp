@@ -19,6 +19,9 @@ namespace {
 
 constexpr JDIMENSION kMaxSide = 16384;
 constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
+// For libjpeg's own buffers, above all the coefficients that a progressive
+// file keeps for the whole picture.
+constexpr long kMaxDecoderMemory = 512L << 20;
 
 // libjpeg's byte order for cairo's native 0xAARRGGBB words, alpha 0xFF.
 constexpr J_COLOR_SPACE kSurfaceColorSpace =
@@ -59,6 +62,7 @@ struct JpegSession {
 bool ReadHeader(JpegSession& session, const uint8_t* data, size_t size) {
   if (setjmp(session.errors.jump)) return false;
   jpeg_create_decompress(&session.info);
+  session.info.mem->max_memory_to_use = kMaxDecoderMemory;
   jpeg_mem_src(&session.info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&session.info, TRUE);
   session.info.out_color_space = kSurfaceColorSpace;
@@ -70,8 +74,8 @@ bool ReadPixels(JpegSession& session, TSurface& surface) {
   if (setjmp(session.errors.jump)) return false;
   jpeg_start_decompress(&session.info);
   while (session.info.output_scanline < session.info.output_height) {
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(
-        surface.Row(static_cast<int32_t>(session.info.output_scanline)));
+    JSAMPROW row =
+        reinterpret_cast<JSAMPROW>(surface.Row(static_cast<int32_t>(session.info.output_scanline)));
     jpeg_read_scanlines(&session.info, &row, 1);
   }
   jpeg_finish_decompress(&session.info);

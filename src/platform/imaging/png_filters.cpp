@@ -31,11 +31,20 @@ void UnfilterRow(uint8_t type, uint8_t* row, const uint8_t* previous, size_t row
     int up_left = i >= pixel_bytes ? previous[i - pixel_bytes] : 0;
     int prediction = 0;
     switch (type) {
-      case kNone: break;
-      case kSub: prediction = left; break;
-      case kUp: prediction = up; break;
-      case kAverage: prediction = (left + up) / 2; break;
-      case kPaeth: prediction = PaethPredictor(left, up, up_left); break;
+      case kNone:
+        break;
+      case kSub:
+        prediction = left;
+        break;
+      case kUp:
+        prediction = up;
+        break;
+      case kAverage:
+        prediction = (left + up) / 2;
+        break;
+      case kPaeth:
+        prediction = PaethPredictor(left, up, up_left);
+        break;
     }
     row[i] = static_cast<uint8_t>(row[i] + prediction);
   }

@@ -15,7 +15,6 @@ namespace lcl::imaging {
 namespace {
 
 constexpr uint32_t kMaxSide = 16384;
-constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
 constexpr uint32_t kMaxChunkLength = 0x7FFFFFFF;
 
 [[noreturn]] void Fail(const std::string& why) { throw EInvalidGraphic("PNG image: " + why); }
@@ -65,16 +64,22 @@ struct PngHeader {
 
 size_t ChannelsOf(uint8_t colour_type) {
   switch (colour_type) {
-    case 0: return 1;  // greyscale
-    case 2: return 3;  // truecolour
-    case 4: return 2;  // greyscale with alpha
-    case 6: return 4;  // truecolour with alpha
-    case 3: Fail("palette images are not supported");
-    default: Fail("invalid colour type " + std::to_string(colour_type));
+    case 0:
+      return 1;  // greyscale
+    case 2:
+      return 3;  // truecolour
+    case 4:
+      return 2;  // greyscale with alpha
+    case 6:
+      return 4;  // truecolour with alpha
+    case 3:
+      Fail("palette images are not supported");
+    default:
+      Fail("invalid colour type " + std::to_string(colour_type));
   }
 }
 
-PngHeader ReadHeader(const Chunk& chunk) {
+PngHeader ReadHeader(const Chunk& chunk, uint64_t max_pixels) {
   if (chunk.type != "IHDR") Fail("the first chunk is " + chunk.type + ", not IHDR");
   if (chunk.data.size() != 13) Fail("the IHDR chunk has the wrong length");
   ByteReader reader(chunk.data, "PNG header");
@@ -88,7 +93,7 @@ PngHeader ReadHeader(const Chunk& chunk) {
   uint8_t interlace = reader.U8();
   if (header.width == 0 || header.height == 0) Fail("the image has no pixels");
   if (header.width > kMaxSide || header.height > kMaxSide ||
-      uint64_t{header.width} * header.height > kMaxPixels)
+      uint64_t{header.width} * header.height > max_pixels)
     Fail("the image is too large (" + std::to_string(header.width) + " by " +
          std::to_string(header.height) + " pixels)");
   header.channels = ChannelsOf(colour_type);
@@ -119,10 +124,14 @@ uint32_t ToArgb(const uint8_t* sample, size_t channels) {
     return a << 24 | r << 16 | g << 8 | b;
   };
   switch (channels) {
-    case 1: return word(0xFF, sample[0], sample[0], sample[0]);
-    case 2: return word(sample[1], sample[0], sample[0], sample[0]);
-    case 3: return word(0xFF, sample[0], sample[1], sample[2]);
-    default: return word(sample[3], sample[0], sample[1], sample[2]);
+    case 1:
+      return word(0xFF, sample[0], sample[0], sample[0]);
+    case 2:
+      return word(sample[1], sample[0], sample[0], sample[0]);
+    case 3:
+      return word(0xFF, sample[0], sample[1], sample[2]);
+    default:
+      return word(sample[3], sample[0], sample[1], sample[2]);
   }
 }
 
@@ -133,10 +142,10 @@ bool HasPngSignature(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-TIconImage DecodePng(std::span<const uint8_t> bytes) {
+TIconImage DecodePng(std::span<const uint8_t> bytes, uint64_t max_pixels) {
   if (!HasPngSignature(bytes)) Fail("the file does not start with the PNG signature");
   ChunkReader chunks(bytes.subspan(sizeof kPngSignature));
-  PngHeader header = ReadHeader(chunks.Next());
+  PngHeader header = ReadHeader(chunks.Next(), max_pixels);
   size_t row_bytes = header.width * header.channels;
   std::vector<uint8_t> filtered =
       InflateExactly(ReadImageData(chunks), header.height * (row_bytes + 1), "PNG image");

@@ -43,7 +43,9 @@ class Inflater {
   }
   size_t TotalOut() const { return stream_.total_out; }
 
-  [[noreturn]] void Fail(const std::string& why) const { throw EInvalidGraphic(what_ + ": " + why); }
+  [[noreturn]] void Fail(const std::string& why) const {
+    throw EInvalidGraphic(what_ + ": " + why);
+  }
 
  private:
   z_stream stream_{};

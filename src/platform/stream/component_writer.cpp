@@ -2,6 +2,11 @@
 // cannot be written under their tag (a short string over 255 bytes, an
 // integer outside its tag's range, a float payload of the wrong size) are
 // refused with an Exception naming the object and the property.
+//
+// Two things carry no tag in the tree: the prefix byte is written only when
+// a flag is set, and child positions and collection orders take the
+// smallest integer tag. A stream stored otherwise reads back to the same
+// tree but not to the same bytes.
 
 #include <limits>
 #include <string>

@@ -1,0 +1,39 @@
+// Catching a falling circle with a press on the play area.
+
+#include <gtest/gtest.h>
+
+#include "e2e/game_session.h"
+#include "platform/rtl/random.h"
+
+namespace e2e {
+namespace {
+
+// The start deals 20 x centres; a catch takes the run's 21st random number.
+int32_t XCentreAfterFirstCatch() {
+  lcl::SetRandSeed(0);
+  for (int dealt = 0; dealt < 20; ++dealt) lcl::Random(403);
+  return lcl::Random(403) + 30;
+}
+
+using CatchTest = GameTest;
+
+TEST_F(CatchTest, APressOnCircle1SendsItBackToTheTopAtANewColumn) {
+  const int32_t new_x = XCentreAfterFirstCatch();
+  ASSERT_GT(std::abs(new_x - 251), 40) << "the test needs the new column away from the old";
+  Session().Click({(kButton.Left + kButton.Right) / 2, (kButton.Top + kButton.Bottom) / 2});
+  ASSERT_TRUE(Session().WaitForBoard());
+  const std::optional<lcl::TPoint> circle =
+      Session().WaitForCircle([](lcl::TPoint c) { return std::abs(c.X - 251) <= 2; }, 5s);
+  ASSERT_TRUE(circle);
+  // The circle falls on while the press is on its way; the hit square
+  // reaches 20 pixels, four ticks, below and above the centre.
+  Session().ClickPlayArea({circle->X, circle->Y + 10});
+  const std::optional<lcl::TPoint> caught =
+      Session().WaitForCircle([](lcl::TPoint c) { return std::abs(c.X - 251) > 20; }, 5s);
+  ASSERT_TRUE(caught) << "circle 1 is still in its first column";
+  EXPECT_LE(std::abs(caught->X - new_x), 2) << "at x " << caught->X;
+  EXPECT_LE(caught->Y, 30) << "not near the top";
+}
+
+}  // namespace
+}  // namespace e2e

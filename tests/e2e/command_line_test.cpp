@@ -1,0 +1,40 @@
+// What the command line and the environment change: nothing of the game's
+// own; no display ends the program with a hint.
+
+#include <gtest/gtest.h>
+
+#include "e2e/game_session.h"
+
+namespace e2e {
+namespace {
+
+std::optional<lcl::TPoint> FirstCircleAfterStart(TGameSession& session) {
+  session.Click({(kButton.Left + kButton.Right) / 2, (kButton.Top + kButton.Bottom) / 2});
+  if (!session.WaitForBoard()) return std::nullopt;
+  return session.WaitForCircle([](lcl::TPoint) { return true; }, 5s);
+}
+
+// Both runs at once, each on its own X server.
+TEST(CommandLineTest, UnknownArgumentsChangeNothing) {
+  TGameSession plain;
+  TGameSession with_arguments({"--foo", "bar"});
+  EXPECT_EQ(with_arguments.Display().RootPosition(with_arguments.GameWindow()), kClientOrigin);
+  EXPECT_EQ(with_arguments.Client(), plain.Client());
+  const std::optional<lcl::TPoint> plain_circle = FirstCircleAfterStart(plain);
+  const std::optional<lcl::TPoint> circle = FirstCircleAfterStart(with_arguments);
+  ASSERT_TRUE(plain_circle && circle);
+  EXPECT_EQ(circle->X, plain_circle->X);
+}
+
+TEST(CommandLineTest, WithoutADisplayTheProgramSaysHowToRunItAndFails) {
+  const std::string output_path = TemporaryPath("no-display.log");
+  TChildProcess game({GamePath()}, TEnvironment{{"DISPLAY", ""}}, output_path);
+  EXPECT_EQ(game.WaitForExit(30s), 1);
+  const std::string output = ReadFile(output_path);
+  EXPECT_NE(output.find("cannot open display"), std::string::npos) << output;
+  EXPECT_NE(output.find("xvfb-run"), std::string::npos) << output;
+  std::remove(output_path.c_str());
+}
+
+}  // namespace
+}  // namespace e2e

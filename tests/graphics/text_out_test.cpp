@@ -1,0 +1,103 @@
+// TextOut: glyphs alone, in the font's colour and size, with the top of the
+// line at the given point.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "graphics/canvas_fixture.h"
+#include "platform/graphics/text_painter.h"
+#include "support/pixels.h"
+
+using lcl::TRect;
+
+namespace {
+
+class TextOnBoard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    board.Clear(lcl::clRed);
+    board.canvas.Font.Color = lcl::clWhite;
+    board.canvas.Font.Height = 50;
+  }
+  // The bounds of the pixels that the text changed.
+  TRect Write(int32_t x, int32_t y, const std::string& text) {
+    const Snapshot before(board.surface);
+    board.canvas.TextOut(x, y, text);
+    return DifferenceBounds(before, Snapshot(board.surface));
+  }
+  CanvasOnSurface board;
+};
+
+TEST_F(TextOnBoard, EndOfGameTextShowsWhiteLettersWithTheBoardBetweenThem) {
+  const TRect changed = Write(85, 250, "vyhral si");
+  const Snapshot after(board.surface);
+  EXPECT_GT(CountWhitish(after, changed), 400);
+  int red_inside = 0;
+  for (int32_t y = changed.Top; y < changed.Bottom; ++y)
+    for (int32_t x = changed.Left; x < changed.Right; ++x) red_inside += after.At(x, y) == lcl::clRed;
+  EXPECT_GT(red_inside, changed.Width() * changed.Height() / 3);
+  EXPECT_GE(changed.Top, 250);
+  EXPECT_LT(changed.Top, 250 + 67 / 2);
+  EXPECT_GE(changed.Left, 85);
+  EXPECT_GT(changed.Width(), 150);   // nine letters of an em near 67 pixels
+  EXPECT_LT(changed.Height(), 100);  // one line
+}
+
+TEST_F(TextOnBoard, PositivePointHeightAndTheSameSizeInPixelsGiveTheSameLetters) {
+  const TRect in_points = Write(20, 20, "Hg");
+  board.Clear(lcl::clRed);
+  board.canvas.Font.Height = -67;  // 50 points at 96 dots per inch
+  const TRect in_pixels = Write(20, 20, "Hg");
+  EXPECT_NEAR(in_points.Height(), in_pixels.Height(), 1);
+  EXPECT_NEAR(in_points.Width(), in_pixels.Width(), 1);
+}
+
+TEST_F(TextOnBoard, HeightZeroIsTenPoints) {
+  board.canvas.Font.Height = 0;
+  const TRect default_size = Write(20, 20, "Hg");
+  board.Clear(lcl::clRed);
+  board.canvas.Font.Height = 10;
+  EXPECT_EQ(Write(20, 20, "Hg"), default_size);
+}
+
+TEST_F(TextOnBoard, BoldLettersAreHeavier) {
+  Write(20, 20, "vyhral si");
+  const int regular = CountWhitish(Snapshot(board.surface), TRect{0, 0, 463, 568});
+  board.Clear(lcl::clRed);
+  board.canvas.Font.Style.Include(lcl::fsBold);
+  Write(20, 20, "vyhral si");
+  EXPECT_GT(CountWhitish(Snapshot(board.surface), TRect{0, 0, 463, 568}), regular * 6 / 5);
+}
+
+TEST_F(TextOnBoard, TextPastTheEdgesIsCutOffAndReportedWithinTheSurface) {
+  for (const auto& [x, y] : {std::pair{-60, -30}, {430, 540}}) {
+    board.Clear(lcl::clRed);
+    const TRect changed = Write(x, y, "prehral si");
+    ASSERT_GT(changed.Width(), 0) << x << ", " << y;
+    ASSERT_EQ(board.changes.size(), 1u);
+    const TRect reported = board.changes[0];
+    EXPECT_TRUE(reported.Left >= 0 && reported.Top >= 0 && reported.Right <= 463 && reported.Bottom <= 568);
+    EXPECT_TRUE(reported.Left <= changed.Left && reported.Top <= changed.Top &&
+                reported.Right >= changed.Right && reported.Bottom >= changed.Bottom);
+  }
+}
+
+TEST_F(TextOnBoard, DamagedTextIsDrawnWithoutFault) {
+  const TRect changed = Write(20, 20, std::string("a\xff\xfe\0b\xc3", 6));
+  EXPECT_GT(changed.Width(), 0);
+}
+
+TEST(FontPixelSize, FollowsTheHeightRules) {
+  const struct {
+    int32_t height;
+    double pixels;
+  } cases[] = {{0, 40.0 / 3}, {50, 200.0 / 3}, {-20, 20}, {-67, 67}, {2147483647, 65536}};
+  for (const auto& c : cases) {
+    lcl::TFont font;
+    font.Height = c.height;
+    EXPECT_NEAR(lcl::FontPixelSize(font), c.pixels, 1e-9) << c.height;
+  }
+}
+
+}  // namespace
