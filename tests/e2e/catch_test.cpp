@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "e2e/game_session.h"
 #include "platform/rtl/random.h"
 
@@ -20,7 +22,7 @@ using CatchTest = GameTest;
 TEST_F(CatchTest, APressOnCircle1SendsItBackToTheTopAtANewColumn) {
   const int32_t new_x = XCentreAfterFirstCatch();
   ASSERT_GT(std::abs(new_x - 251), 40) << "the test needs the new column away from the old";
-  Session().Click({(kButton.Left + kButton.Right) / 2, (kButton.Top + kButton.Bottom) / 2});
+  Session().ClickStart();
   ASSERT_TRUE(Session().WaitForBoard());
   const std::optional<lcl::TPoint> circle =
       Session().WaitForCircle([](lcl::TPoint c) { return std::abs(c.X - 251) <= 2; }, 5s);

@@ -80,8 +80,6 @@ std::optional<int> TChildProcess::WaitForExit(Clock::duration timeout) {
   return status_;
 }
 
-bool TChildProcess::Running() { return !WaitForExit(0s); }
-
 void TChildProcess::Terminate(Clock::duration grace) {
   if (status_) return;
   kill(pid_, SIGTERM);

@@ -29,11 +29,9 @@ class TChildProcess {
   TChildProcess(const TChildProcess&) = delete;
   TChildProcess& operator=(const TChildProcess&) = delete;
 
-  pid_t Pid() const { return pid_; }
   // The exit status once it has ended within the timeout; -1 for a death by
   // signal. Nothing if it still runs.
   std::optional<int> WaitForExit(Clock::duration timeout);
-  bool Running();
   void Terminate(Clock::duration grace);  // SIGTERM, then SIGKILL after the grace time
 
  private:

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "e2e/game_session.h"
 
 namespace e2e {
 namespace {
 
 std::optional<lcl::TPoint> FirstCircleAfterStart(TGameSession& session) {
-  session.Click({(kButton.Left + kButton.Right) / 2, (kButton.Top + kButton.Bottom) / 2});
+  session.ClickStart();
   if (!session.WaitForBoard()) return std::nullopt;
   return session.WaitForCircle([](lcl::TPoint) { return true; }, 5s);
 }

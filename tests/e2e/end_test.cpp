@@ -12,15 +12,11 @@ namespace {
 // Where "prehral si" and "vyhral si" are written, in play-area pixels.
 constexpr lcl::TRect kEndTextArea{85, 250, 400, 320};
 
-void ClickStart(TGameSession& session) {
-  session.Click({(kButton.Left + kButton.Right) / 2, (kButton.Top + kButton.Bottom) / 2});
-}
-
 using EndTest = GameTest;
 
 // Circle 1 reaches the loss line on the 111th tick: 11.1 s at 100 ms a tick.
 TEST_F(EndTest, AGameWithoutPressesIsLostAfterAbout11SecondsAndThenStaysStill) {
-  ClickStart(Session());
+  Session().ClickStart();
   const auto started = Clock::now();
   ASSERT_TRUE(Session().WaitForBoard());
   ASSERT_TRUE(TGameSession::WaitUntil(
@@ -39,7 +35,7 @@ class CloseTest : public GameTest, public ::testing::WithParamInterface<bool> {}
 TEST_P(CloseTest, EndsTheProgramAtOnceWithStatus0) {
   const bool during_a_game = GetParam();
   if (during_a_game) {
-    ClickStart(Session());
+    Session().ClickStart();
     ASSERT_TRUE(Session().WaitForBoard());
   }
   const auto asked = Clock::now();

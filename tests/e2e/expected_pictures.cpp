@@ -50,7 +50,8 @@ int32_t CountDifferences(const TScreenshot& a, const TScreenshot& b, int toleran
   if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height();
   int32_t count = 0;
   for (int32_t y = 0; y < a.Height(); ++y) {
-    for (int32_t x = 0; x < a.Width(); ++x) count += ChannelDistance(a.At(x, y), b.At(x, y)) > tolerance;
+    for (int32_t x = 0; x < a.Width(); ++x)
+      count += ChannelDistance(a.At(x, y), b.At(x, y)) > tolerance;
   }
   return count;
 }

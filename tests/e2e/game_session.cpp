@@ -36,7 +36,8 @@ std::string ScreensDirectory() {
 TGameSession::TGameSession(const std::vector<std::string>& arguments)
     : output_path_(TemporaryPath("game.log")) {
   if (!IsExecutable(GamePath())) {
-    throw std::runtime_error("the game is not built: " + GamePath() + " (build the target project1)");
+    throw std::runtime_error("the game is not built: " + GamePath() +
+                             " (build the target project1)");
   }
   server_ = std::make_unique<TXServer>();
   display_ = std::make_unique<TXDisplay>(server_->DisplayName());
@@ -45,7 +46,8 @@ TGameSession::TGameSession(const std::vector<std::string>& arguments)
   game_ = std::make_unique<TChildProcess>(argv, TEnvironment{{"DISPLAY", server_->DisplayName()}},
                                           output_path_);
   const std::optional<Window> window = display_->FindWindow("Form1", 30s);
-  if (!window) throw std::runtime_error("no window titled Form1 came up; game output:\n" + GameOutput());
+  if (!window)
+    throw std::runtime_error("no window titled Form1 came up; game output:\n" + GameOutput());
   window_ = *window;
   if (!WaitUntil([this] { return HasContent(Client().Crop(kTitlePicture)); }, 10s)) {
     throw std::runtime_error("the window was never painted");
@@ -62,7 +64,8 @@ TGameSession::~TGameSession() {
 std::string TGameSession::GameOutput() const { return ReadFile(output_path_); }
 
 TScreenshot TGameSession::Client() {
-  return display_->Capture(lcl::Bounds(kClientOrigin.X, kClientOrigin.Y, kClientSize.X, kClientSize.Y));
+  return display_->Capture(
+      lcl::Bounds(kClientOrigin.X, kClientOrigin.Y, kClientSize.X, kClientSize.Y));
 }
 
 TScreenshot TGameSession::PlayArea() {

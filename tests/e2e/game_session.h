@@ -35,7 +35,6 @@ class TGameSession {
 
   Window GameWindow() const { return window_; }
   TXDisplay& Display() { return *display_; }
-  TChildProcess& Game() { return *game_; }
   std::string GameOutput() const;
 
   TScreenshot Client();
@@ -47,6 +46,9 @@ class TGameSession {
   void Click(lcl::TPoint client, int button = 1);
   void ClickPlayArea(lcl::TPoint play_area) {
     Click({kPlayArea.Left + play_area.X, kPlayArea.Top + play_area.Y});
+  }
+  void ClickStart() {
+    Click({(kButton.Left + kButton.Right) / 2, (kButton.Top + kButton.Bottom) / 2});
   }
   void Keys(const std::vector<std::string>& keys);  // with the keyboard focus on the window
 

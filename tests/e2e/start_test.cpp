@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/expected_pictures.h"
+#include <cstdlib>
+
 #include "e2e/game_session.h"
 
 namespace e2e {
 namespace {
-
-constexpr lcl::TPoint kButtonCentre{(kButton.Left + kButton.Right) / 2,
-                                    (kButton.Top + kButton.Bottom) / 2};
 
 bool NearColumnOfFirstCircle(lcl::TPoint centre) { return std::abs(centre.X - 251) <= 2; }
 
@@ -19,7 +17,7 @@ using StartTest = GameTest;
 // comes 100 ms after the start, so the first frames show it high up (y 65
 // after a second, y 115 after two on a busy machine).
 TEST_F(StartTest, AClickOnTheButtonUncoversTheBoardAndCircle1FallsFromTheTop) {
-  Session().Click(kButtonCentre);
+  Session().ClickStart();
   ASSERT_TRUE(Session().WaitForBoard()) << "the board with its grid never showed";
   const std::optional<lcl::TPoint> circle =
       Session().WaitForCircle([](lcl::TPoint) { return true; }, 5s);
@@ -31,7 +29,7 @@ TEST_F(StartTest, AClickOnTheButtonUncoversTheBoardAndCircle1FallsFromTheTop) {
 }
 
 TEST_F(StartTest, TheLevelBoxShowsTheLevelFromTheFirstTickOn) {
-  Session().Click(kButtonCentre);
+  Session().ClickStart();
   ASSERT_TRUE(Session().WaitForBoard());
   ASSERT_TRUE(Session().WaitForCircle(NearColumnOfFirstCircle, 5s));
   // Tab takes the focus from the button to the level box, which then

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "e2e/expected_pictures.h"
@@ -12,8 +13,8 @@ namespace {
 
 // Inside the entry's frame, where its text would be.
 TScreenshot LevelBoxInterior(const TScreenshot& client) {
-  return client.Crop(lcl::Rect(kLevelBox.Left + 5, kLevelBox.Top + 5, kLevelBox.Right - 5,
-                               kLevelBox.Bottom - 5));
+  return client.Crop(
+      lcl::Rect(kLevelBox.Left + 5, kLevelBox.Top + 5, kLevelBox.Right - 5, kLevelBox.Bottom - 5));
 }
 
 using WindowTest = GameTest;

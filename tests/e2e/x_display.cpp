@@ -26,8 +26,8 @@ struct TPropertyData {
 void ReadProperty(Display* display, Window window, Atom property, Atom type, bool remove,
                   TPropertyData& out) {
   unsigned long remaining = 0;
-  XGetWindowProperty(display, window, property, 0, 1L << 24, remove ? True : False, type,
-                     &out.type, &out.format, &out.count, &remaining, &out.data);
+  XGetWindowProperty(display, window, property, 0, 1L << 24, remove ? True : False, type, &out.type,
+                     &out.format, &out.count, &remaining, &out.data);
 }
 
 }  // namespace
@@ -99,7 +99,8 @@ std::vector<TWindowIcon> TXDisplay::Icons(Window window) {
     const unsigned long size = items[at] * items[at + 1];
     at += 2;
     if (size > property.count - at) break;
-    for (unsigned long i = 0; i < size; ++i) icon.Pixels.push_back(static_cast<uint32_t>(items[at + i]));
+    for (unsigned long i = 0; i < size; ++i)
+      icon.Pixels.push_back(static_cast<uint32_t>(items[at + i]));
     at += size;
     icons.push_back(std::move(icon));
   }
@@ -156,7 +157,8 @@ std::optional<std::string> TXDisplay::PrimarySelection(Clock::duration timeout) 
     if (event.xselection.property != None) {
       TPropertyData value;
       ReadProperty(display_, requestor, target, AnyPropertyType, true, value);
-      if (value.data != nullptr) text = std::string(reinterpret_cast<const char*>(value.data), value.count);
+      if (value.data != nullptr)
+        text = std::string(reinterpret_cast<const char*>(value.data), value.count);
     }
     break;
   }

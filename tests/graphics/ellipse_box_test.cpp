@@ -51,6 +51,20 @@ TEST_F(EllipseBox, TwentyPixelBoxGivesTheRoundCircleOnColumnsAndRowsZeroToNinete
   EXPECT_EQ(Around(0, 0, 21, 21), expected);
 }
 
+TEST_F(EllipseBox, SmallCirclesAreRoundedRatherThanSquare) {
+  board.canvas.Ellipse(0, 0, 6, 6);
+  board.canvas.Ellipse(10, 0, 13, 3);
+  const std::vector<std::string> expected = {
+      "..XX.......X...",  //
+      ".XooX.....XoX..",  //
+      "XooooX.....X...",  //
+      "XooooX.........",  //
+      ".XooX..........",  //
+      "..XX...........",  //
+  };
+  EXPECT_EQ(Around(0, 0, 15, 6), expected);
+}
+
 TEST_F(EllipseBox, BoxGivenInAnyCornerOrderDrawsTheSameEllipse) {
   CanvasOnSurface reference;
   reference.Clear(lcl::clWhite);

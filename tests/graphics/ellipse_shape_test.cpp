@@ -111,7 +111,8 @@ TEST(EllipseShape, OutlineIsOneClosedCurveOnePixelThin) {
         ASSERT_EQ(s.OutlineNeighbours(x, y), 2) << SizeOf(s) << " at " << x << ", " << y;
       }
     int32_t first_x = 0;
-    while (!s.Outline(first_x, 0)) ++first_x;
+    while (first_x < s.Width() && !s.Outline(first_x, 0)) ++first_x;
+    ASSERT_LT(first_x, s.Width()) << SizeOf(s) << " has no outline in its top row";
     EXPECT_EQ(OutlineComponentSize(s, first_x, 0), outline) << SizeOf(s);
   });
 }

@@ -49,6 +49,10 @@ Bytes TwoRows(uint8_t first_filter, uint8_t second_filter) {
   return rows;
 }
 
+std::function<Bytes()> PngIco(fixtures::PngHeader header, Bytes filtered = TwoRows(0, 0)) {
+  return [=] { return IcoWithPng(header, filtered); };
+}
+
 Bytes WithBitmapField(size_t field, uint32_t value, bool as_u16) {
   Bytes ico = GoodIco();
   size_t at = ImageStart(ico, kBitmap) + field;
@@ -57,6 +61,31 @@ Bytes WithBitmapField(size_t field, uint32_t value, bool as_u16) {
   else
     fixtures::SetU32LE(ico, at, value);
   return ico;
+}
+
+// The good icon with its PNG cut to its first `keep` bytes.
+Bytes WithPngCut(size_t keep) {
+  Bytes png = fixtures::TestData("rgba_filter4.png");
+  png.resize(keep);
+  return GoodIco(png);
+}
+
+// The good icon with its bitmap, the last image, cut to its first `keep`
+// bytes.
+Bytes WithBitmapCut(size_t keep) {
+  Bytes ico = GoodIco();
+  ico.resize(ImageStart(ico, kBitmap) + keep);
+  fixtures::SetU32LE(ico, fixtures::EntrySize(kBitmap), static_cast<uint32_t>(keep));
+  return ico;
+}
+
+// The good icon changed by `edit`.
+std::function<Bytes()> Edited(std::function<void(Bytes&)> edit) {
+  return [edit] {
+    Bytes ico = GoodIco();
+    edit(ico);
+    return ico;
+  };
 }
 
 struct DamagedIcon {
@@ -70,101 +99,34 @@ void PrintTo(const DamagedIcon& c, std::ostream* os) { *os << c.name; }
 const DamagedIcon kDamagedIcons[] = {
     // The header and the directory.
     {"Empty", [] { return Bytes{}; }, "icon file: the header is truncated"},
-    {"TruncatedHeader",
-     [] {
-       return Bytes{0, 0, 1};
-     },
+    {"TruncatedHeader", Edited([](Bytes& b) { b.resize(3); }),
      "icon file: the header is truncated"},
-    {"ReservedNotZero",
-     [] {
-       Bytes b = GoodIco();
-       b[0] = 1;
-       return b;
-     },
-     "reserved header field is 1"},
-    {"CursorType",
-     [] {
-       Bytes b = GoodIco();
-       b[2] = 2;
-       return b;
-     },
-     "file type is 2, not 1"},
-    {"NoImages",
-     [] {
-       Bytes b = GoodIco();
-       fixtures::SetU16LE(b, 4, 0);
-       return b;
-     },
+    {"ReservedNotZero", Edited([](Bytes& b) { b[0] = 1; }), "reserved header field is 1"},
+    {"CursorType", Edited([](Bytes& b) { b[2] = 2; }), "file type is 2, not 1"},
+    {"NoImages", Edited([](Bytes& b) { fixtures::SetU16LE(b, 4, 0); }),
      "icon file: the file holds no images"},
-    {"AbsurdCount",
-     [] {
-       Bytes b = GoodIco();
-       fixtures::SetU16LE(b, 4, 65535);
-       return b;
-     },
+    {"AbsurdCount", Edited([](Bytes& b) { fixtures::SetU16LE(b, 4, 65535); }),
      "directory of 65535 images runs past the end of the file"},
-    {"DirectoryPastTheEnd",
-     [] {
-       Bytes b = GoodIco();
-       b.resize(6 + 16 + 10);
-       return b;
-     },
+    {"DirectoryPastTheEnd", Edited([](Bytes& b) { b.resize(6 + 16 + 10); }),
      "directory of 2 images runs past the end of the file"},
     {"OffsetPastTheEnd",
-     [] {
-       Bytes b = GoodIco();
-       fixtures::SetU32LE(b, fixtures::EntryOffset(kBitmap), 0xFFFFFFF0u);
-       return b;
-     },
+     Edited([](Bytes& b) { fixtures::SetU32LE(b, fixtures::EntryOffset(kBitmap), 0xFFFFFFF0u); }),
      "icon image 2: its data runs past the end of the file"},
-    {"SizePastTheEnd",
-     [] {
-       Bytes b = GoodIco();
-       fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap),
-                          fixtures::U32LE(b, fixtures::EntrySize(kBitmap)) + 1);
-       return b;
-     },
+    {"SizePastTheEnd", Edited([](Bytes& b) {
+       fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap), BitmapImage().size() + 1);
+     }),
      "icon image 2: its data runs past the end of the file"},
     {"OffsetInsideTheDirectory",
-     [] {
-       Bytes b = GoodIco();
-       fixtures::SetU32LE(b, fixtures::EntryOffset(kPng), 20);
-       return b;
-     },
+     Edited([](Bytes& b) { fixtures::SetU32LE(b, fixtures::EntryOffset(kPng), 20); }),
      "icon image 1: its data overlaps the directory"},
-    {"SizeDisagreesWithTheDirectory",
-     [] {
-       Bytes b = GoodIco();
-       b[fixtures::EntryAt(kPng)] = 17;
-       return b;
-     },
+    {"SizeDisagreesWithTheDirectory", Edited([](Bytes& b) { b[fixtures::EntryAt(kPng)] = 17; }),
      "icon image 1: the image is 16 by 12 pixels, the directory says 17 by 12"},
     // PNG images.
-    {"BadPngSignature",
-     [] {
-       Bytes b = GoodIco();
-       b[ImageStart(b, kPng) + 4] = '\n';
-       return b;
-     },
+    {"BadPngSignature", Edited([](Bytes& b) { b[ImageStart(b, kPng) + 4] = '\n'; }),
      "icon image 1: PNG image: the file does not start with the PNG signature"},
-    {"BadCrc",
-     [] {
-       Bytes b = GoodIco();
-       b[ImageStart(b, kPng) + 8 + 25 + 10] ^= 1;
-       return b;
-     },
+    {"BadCrc", Edited([](Bytes& b) { b[ImageStart(b, kPng) + 8 + 25 + 10] ^= 1; }),
      "icon image 1: PNG image: the IDAT chunk has a bad CRC"},
-    {"IdatPastTheEnd",
-     [] {
-       Bytes b = GoodIco();
-       size_t png = ImageStart(b, kPng), bitmap = ImageStart(b, kBitmap);
-       size_t cut = 8 + 25 + 20;  // into the IDAT data
-       b.erase(b.begin() + static_cast<ptrdiff_t>(png + cut),
-               b.begin() + static_cast<ptrdiff_t>(bitmap));
-       fixtures::SetU32LE(b, fixtures::EntrySize(kPng), static_cast<uint32_t>(cut));
-       fixtures::SetU32LE(b, fixtures::EntryOffset(kBitmap), static_cast<uint32_t>(png + cut));
-       return b;
-     },
+    {"IdatPastTheEnd", [] { return WithPngCut(8 + 25 + 20); },  // into the IDAT data
      "icon image 1: PNG image: the IDAT chunk runs past the end of the file"},
     {"IdatDataTruncated",
      [] { return IcoWithPngChunks([](auto& c) { c[1].data.resize(c[1].data.size() / 2); }); },
@@ -182,40 +144,13 @@ const DamagedIcon kDamagedIcons[] = {
             c.insert(c.begin() + 1, {"ZZZZ", {1}});
           }); },
      "PNG image: unsupported critical chunk ZZZZ"},
-    {"BitDepth16",
-     [] {
-       return IcoWithPng({2, 2, 16, 6, 0}, TwoRows(0, 0));
-     },
-     "PNG image: bit depth 16 is not supported"},
-    {"BitDepth4",
-     [] {
-       return IcoWithPng({2, 2, 4, 2, 0}, TwoRows(0, 0));
-     },
-     "PNG image: bit depth 4 is not supported"},
-    {"PaletteColourType",
-     [] {
-       return IcoWithPng({2, 2, 8, 3, 0}, TwoRows(0, 0));
-     },
-     "PNG image: palette images are not supported"},
-    {"InvalidColourType",
-     [] {
-       return IcoWithPng({2, 2, 8, 5, 0}, TwoRows(0, 0));
-     },
-     "PNG image: invalid colour type 5"},
-    {"Interlaced",
-     [] {
-       return IcoWithPng({2, 2, 8, 6, 1}, TwoRows(0, 0));
-     },
-     "PNG image: interlaced images are not supported"},
-    {"NoPixels",
-     [] {
-       return IcoWithPng({0, 2, 8, 6, 0}, TwoRows(0, 0));
-     },
-     "PNG image: the image has no pixels"},
-    {"AbsurdDimensions",
-     [] {
-       return IcoWithPng({1u << 30, 1u << 30, 8, 6, 0}, TwoRows(0, 0));
-     },
+    {"BitDepth16", PngIco({2, 2, 16, 6, 0}), "PNG image: bit depth 16 is not supported"},
+    {"BitDepth4", PngIco({2, 2, 4, 2, 0}), "PNG image: bit depth 4 is not supported"},
+    {"PaletteColourType", PngIco({2, 2, 8, 3, 0}), "PNG image: palette images are not supported"},
+    {"InvalidColourType", PngIco({2, 2, 8, 5, 0}), "PNG image: invalid colour type 5"},
+    {"Interlaced", PngIco({2, 2, 8, 6, 1}), "PNG image: interlaced images are not supported"},
+    {"NoPixels", PngIco({0, 2, 8, 6, 0}), "PNG image: the image has no pixels"},
+    {"AbsurdDimensions", PngIco({1u << 30, 1u << 30, 8, 6, 0}),
      "PNG image: the image is too large"},
     {"PngLargerThanItsEntry",
      [] {
@@ -230,24 +165,12 @@ const DamagedIcon kDamagedIcons[] = {
        return fixtures::MakeIco(std::vector<fixtures::IcoImage>(70, {0, 0, BitmapImage()}));
      },
      "icon file: the images hold more than 4194304 pixels"},
-    {"TooMuchImageData",
-     [] {
-       return IcoWithPng({2, 1, 8, 6, 0}, TwoRows(0, 0));
-     },
+    {"TooMuchImageData", PngIco({2, 1, 8, 6, 0}),
      "PNG image: the data decompresses to more than the image holds"},
-    {"UnknownFilterType",
-     [] {
-       return IcoWithPng({2, 2, 8, 6, 0}, TwoRows(0, 5));
-     },
+    {"UnknownFilterType", PngIco({2, 2, 8, 6, 0}, TwoRows(0, 5)),
      "PNG image: unknown filter type 5 in row 1"},
     // Bitmap images.
-    {"BitmapHeaderTruncated",
-     [] {
-       Bytes b = GoodIco();
-       b.resize(ImageStart(b, kBitmap) + 30);
-       fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap), 30);
-       return b;
-     },
+    {"BitmapHeaderTruncated", [] { return WithBitmapCut(30); },
      "icon image 2: bitmap: the information header is truncated"},
     {"BitmapHeaderSize", [] { return WithBitmapField(fixtures::kBitmapHeaderSize, 108, false); },
      "icon image 2: bitmap: the information header is 108 bytes, not 40"},
@@ -261,22 +184,9 @@ const DamagedIcon kDamagedIcons[] = {
      "icon image 2: bitmap: 24 bits per pixel are not supported"},
     {"BitmapCompressed", [] { return WithBitmapField(fixtures::kBitmapCompression, 3, false); },
      "icon image 2: bitmap: compression 3 is not supported"},
-    {"BitmapPixelsTruncated",
-     [] {
-       Bytes b = GoodIco();
-       b.resize(ImageStart(b, kBitmap) + 40 + 20);
-       fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap), 60);
-       return b;
-     },
+    {"BitmapPixelsTruncated", [] { return WithBitmapCut(40 + 20); },
      "icon image 2: bitmap: the pixels run past the end of the image data"},
-    {"BitmapMaskTruncated",
-     [] {
-       Bytes b = GoodIco();
-       b.resize(b.size() - 1);
-       fixtures::SetU32LE(b, fixtures::EntrySize(kBitmap),
-                          fixtures::U32LE(b, fixtures::EntrySize(kBitmap)) - 1);
-       return b;
-     },
+    {"BitmapMaskTruncated", [] { return WithBitmapCut(BitmapImage().size() - 1); },
      "icon image 2: bitmap: the mask runs past the end of the image data"},
 };
 

@@ -28,12 +28,10 @@ struct JpegFile {
 void PrintTo(const JpegFile& f, std::ostream* os) { *os << f.file; }
 
 // Three 16-pixel squares side by side, made with ImageMagick.
+const std::vector<Probe> kRedBlueGreen = {{8, 8, 0x0000FF}, {24, 8, 0xFF0000}, {40, 8, 0x00FF00}};
 const JpegFile kJpegFiles[] = {
-    {"red_blue_green.jpg", 48, 16, {{8, 8, 0x0000FF}, {24, 8, 0xFF0000}, {40, 8, 0x00FF00}}},
-    {"red_blue_green_progressive.jpg",
-     48,
-     16,
-     {{8, 8, 0x0000FF}, {24, 8, 0xFF0000}, {40, 8, 0x00FF00}}},
+    {"red_blue_green.jpg", 48, 16, kRedBlueGreen},
+    {"red_blue_green_progressive.jpg", 48, 16, kRedBlueGreen},
     {"grey.jpg", 48, 16, {{8, 8, 0x202020}, {24, 8, 0xE0E0E0}, {40, 8, 0x808080}}},
 };
 
@@ -82,21 +80,18 @@ struct DamagedJpeg {
 void PrintTo(const DamagedJpeg& c, std::ostream* os) { *os << c.name; }
 
 const DamagedJpeg kDamagedJpegs[] = {
-    {"Empty", [] { return Bytes{}; }, "JPEG image: "},
+    {"Empty", [] { return Bytes{}; }, "JPEG image: Empty input file"},
     {"Garbage", [] { return Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0}; },
-     "JPEG image: Not a JPEG file"},
-    {"OnlyTheStartMarker",
-     [] {
-       return Bytes{0xFF, 0xD8};
-     },
-     "JPEG image: "},
+     "JPEG image: Not a JPEG file: starts with 0x47 0x49"},
+    {"OnlyTheStartMarker", [] { return Bytes{0xFF, 0xD8}; },
+     "JPEG image: Premature end of JPEG file"},
     {"TruncatedInTheHeaders",
      [] {
        Bytes b = fixtures::TestData("red_blue_green.jpg");
        b.resize(100);
        return b;
      },
-     "JPEG image: "},
+     "JPEG image: Premature end of JPEG file"},
     {"TruncatedInTheScan",
      [] {
        Bytes b = fixtures::ReadFile("resources/title.jpg");
@@ -120,7 +115,6 @@ TEST_P(DamagedJpegs, AreRefusedWithLibjpegsOrOurMessage) {
     FAIL() << "no exception";
   } catch (const lcl::EInvalidGraphic& error) {
     EXPECT_NE(error.Message().find(GetParam().message), std::string::npos) << error.Message();
-    EXPECT_GT(error.Message().size(), std::string("JPEG image: ").size()) << "no reason given";
   }
   EXPECT_EQ(image.Width(), 48) << "the picture changed";
 }

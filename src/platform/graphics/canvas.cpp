@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/graphics/ellipse_shape.h"
+#include "platform/graphics/pixel_fill.h"
 #include "platform/graphics/text_painter.h"
 
 namespace lcl {
@@ -33,10 +34,41 @@ bool IsEmpty(const TRect& rect) { return rect.Left >= rect.Right || rect.Top >= 
 
 // Sets the pixels of a row from column `from` up to but not including `to`,
 // cut to the columns that are visible.
-void FillSpan(uint32_t* row, int64_t from, int64_t to, const TRect& visible, uint32_t pixel) {
+void FillVisible(uint32_t* row, int64_t from, int64_t to, const TRect& visible, uint32_t pixel) {
   from = std::max<int64_t>(from, visible.Left);
   to = std::min<int64_t>(to, visible.Right);
-  if (from < to - 1) std::fill_n(row + from, to - from, pixel);
+  if (from < to) FillPixels(row + from, to - from, pixel);
+}
+
+struct EllipseColours {
+  uint32_t pen;
+  uint32_t brush;
+  bool filled;
+};
+
+// The ellipse's rows with its box at (left, top), where visible is the part
+// of the box on the surface.
+void PaintEllipse(TSurface& surface, const EllipseShape& shape, int64_t left, int64_t top,
+                  const TRect& visible, const EllipseColours& colours) {
+  const int64_t width = shape.Width();
+  const bool cut_sideways = visible.Left != left || visible.Right != left + width;
+  for (int32_t y = visible.Top; y < visible.Bottom; ++y) {
+    const EllipseRow row = shape.Row(y - top);
+    const int64_t interior_left = row.OutlineLeftEnd + 1;
+    const int64_t interior_right = std::max(width - 1 - row.OutlineLeftEnd, interior_left);
+    const int64_t right_end = width - row.OutlineLeft;
+    if (cut_sideways) {
+      uint32_t* pixels = surface.Row(y);
+      FillVisible(pixels, left + row.OutlineLeft, left + interior_left, visible, colours.pen);
+      if (colours.filled) FillVisible(pixels, left + interior_left, left + interior_right, visible, colours.brush);
+      FillVisible(pixels, left + interior_right, left + right_end, visible, colours.pen);
+    } else {
+      uint32_t* box_row = surface.Row(y) + left;
+      FillPixels(box_row + row.OutlineLeft, interior_left - row.OutlineLeft, colours.pen);
+      if (colours.filled) FillPixels(box_row + interior_left, interior_right - interior_left, colours.brush);
+      FillPixels(box_row + interior_right, right_end - interior_right, colours.pen);
+    }
+  }
 }
 
 }  // namespace
@@ -58,7 +90,7 @@ void TCanvas::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom)
   if (IsEmpty(visible)) return;
   const uint32_t pixel = ToPixel(Brush.Color);
   for (int32_t y = visible.Top; y < visible.Bottom; ++y)
-    std::fill_n(surface_.Row(y) + visible.Left, visible.Width(), pixel);
+    FillPixels(surface_.Row(y) + visible.Left, visible.Width(), pixel);
   surface_.MarkDirty();
   Changed(visible);
 }
@@ -77,19 +109,8 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     auto* fresh = new SpanCache{EllipseShape(width, height)};
     delete std::exchange(spans_, fresh);
   }
-  const EllipseShape& shape = spans_->shape;
-  const uint32_t pen = ToPixel(Pen.Color);
-  const uint32_t brush = ToPixel(Brush.Color);
-  const bool filled = Brush.Style != bsClear;
-  for (int32_t y = visible.Top; y < visible.Bottom; ++y) {
-    const EllipseRow row = shape.Row(y - top);
-    uint32_t* pixels = surface_.Row(y);
-    const int64_t interior_left = left + row.OutlineLeftEnd + 1;
-    const int64_t interior_right = left + width - 1 - row.OutlineLeftEnd;
-    FillSpan(pixels, left + row.OutlineLeft, interior_left, visible, pen);
-    if (filled) FillSpan(pixels, interior_left, interior_right, visible, brush);
-    FillSpan(pixels, interior_right, left + width - row.OutlineLeft, visible, pen);
-  }
+  PaintEllipse(surface_, spans_->shape, left, top, visible,
+               EllipseColours{ToPixel(Pen.Color), ToPixel(Brush.Color), Brush.Style != bsClear});
   surface_.MarkDirty();
   Changed(visible);
 }

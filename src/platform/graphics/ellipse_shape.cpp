@@ -48,9 +48,7 @@ EllipseShape::EllipseShape(int64_t width, int64_t height)
   }
 }
 
-EllipseRow EllipseShape::Row(int64_t y) const {
-  const int64_t half_row = HalfIndex(y);
-  if (!kept_rows_.empty()) return kept_rows_[static_cast<size_t>(half_row)];
+EllipseRow EllipseShape::ComputedRow(int64_t half_row) const {
   std::vector<EllipseRow> row;
   ComputeRows(half_row, half_row, row);
   return row.front();

@@ -8,6 +8,7 @@
 // them. Boxes 1 or 2 pixels wide or high have no interior: every pixel of the
 // box is outline.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +31,9 @@ class EllipseShape {
   int64_t Width() const { return width_; }
   int64_t Height() const { return height_; }
   // Row y of the box, y from 0 to Height() - 1.
-  EllipseRow Row(int64_t y) const;
+  EllipseRow Row(int64_t y) const {
+    return kept_rows_.empty() ? ComputedRow(HalfIndex(y)) : kept_rows_[static_cast<std::size_t>(HalfIndex(y))];
+  }
 
  private:
   // Boxes up to this many rows keep their rows; taller ones work out each
@@ -39,6 +42,7 @@ class EllipseShape {
 
   // Rows of the upper half (and the middle row), from the top edge.
   int64_t HalfIndex(int64_t y) const { return y < height_ - 1 - y ? y : height_ - 1 - y; }
+  EllipseRow ComputedRow(int64_t half_row) const;
   void ComputeRows(int64_t first, int64_t last, std::vector<EllipseRow>& out) const;
   int64_t SampledLeft(int64_t row) const;
   int64_t ClampedLeft(int64_t row) const;

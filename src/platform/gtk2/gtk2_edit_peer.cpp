@@ -16,7 +16,8 @@ void TGtk2EditPeer::SetText(const std::string& text) {
 
 void TGtk2EditPeer::OnChanged(GtkEditable* widget, gpointer peer) {
   Guarded("text changed", [widget, peer] {
-    static_cast<TGtk2EditPeer*>(peer)->edit_.DeliverTextChanged(gtk_entry_get_text(GTK_ENTRY(widget)));
+    static_cast<TGtk2EditPeer*>(peer)->edit_.DeliverTextChanged(
+        gtk_entry_get_text(GTK_ENTRY(widget)));
   });
 }
 

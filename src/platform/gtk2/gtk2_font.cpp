@@ -17,12 +17,10 @@ using TFontDescription = std::unique_ptr<PangoFontDescription, TFontDescriptionF
 TFontDescription DescriptionOf(const TFont& font) {
   TFontDescription description(pango_font_description_new());
   if (!font.Name.empty()) pango_font_description_set_family(description.get(), font.Name.c_str());
-  pango_font_description_set_weight(description.get(), font.Style.Contains(fsBold)
-                                                           ? PANGO_WEIGHT_BOLD
-                                                           : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(description.get(), font.Style.Contains(fsItalic)
-                                                          ? PANGO_STYLE_ITALIC
-                                                          : PANGO_STYLE_NORMAL);
+  pango_font_description_set_weight(
+      description.get(), font.Style.Contains(fsBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(
+      description.get(), font.Style.Contains(fsItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   const int32_t points = FontHeightToPoints(font.Height, ScreenResolution());
   if (points > 0) pango_font_description_set_size(description.get(), points * PANGO_SCALE);
   return description;

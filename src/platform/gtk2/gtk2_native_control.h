@@ -38,7 +38,8 @@ class TNativeControl : public Peer, public INativeControl {
   // Controls keep their place and size when the form is resized.
   void SetBounds(const TRect& bounds) override {
     form_.MoveNative(Widget(), bounds.Left, bounds.Top);
-    gtk_widget_set_size_request(Widget(), std::max(bounds.Width(), 0), std::max(bounds.Height(), 0));
+    gtk_widget_set_size_request(Widget(), std::max(bounds.Width(), 0),
+                                std::max(bounds.Height(), 0));
   }
   void SetVisible(bool visible) override {
     if (visible) {
