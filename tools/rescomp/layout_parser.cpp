@@ -10,11 +10,12 @@
 namespace rescomp {
 namespace {
 
+using lcl::stream_format::kChildPositionFlag;
+
 // Well below the reader's limit on objects and values nested together.
 constexpr int kMaxObjectNesting = 32;
 
 constexpr uint8_t kInheritedFlag = 1;
-constexpr uint8_t kChildPositionFlag = 2;
 constexpr uint8_t kInlineFlag = 4;
 
 bool IsObjectKeyword(const Token& token) {

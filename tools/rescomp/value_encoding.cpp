@@ -7,7 +7,8 @@
 namespace rescomp {
 namespace {
 
-constexpr size_t kMaxShortString = 255;
+using lcl::stream_format::kMaxShortString;
+
 
 template <typename T>
 bool Fits(int64_t value) {

@@ -42,20 +42,19 @@ void TApplication::HandleException(const std::exception& failure) {
 void TApplication::DeliverEvent(const std::function<void()>& handler) {
   // A handler that sets off another event (a text change, say) runs that
   // one's handler inside it; a failure there leaves the outer handler too.
-  static int depth = 0;
-  if (depth > 0) {
+  if (delivering_) {
     handler();
     return;
   }
-  ++depth;
+  delivering_ = true;
   try {
     handler();
   } catch (const std::exception& failure) {
-    depth = 0;
+    delivering_ = false;
     HandleException(failure);
     return;
   }
-  depth = 0;
+  delivering_ = false;
 }
 
 void TApplication::DestroyForms() {

@@ -52,6 +52,7 @@ class TApplication : public TComponent {
   TForm* main_form_ = nullptr;
   TIcon icon_;
   bool terminated_ = false;
+  bool delivering_ = false;  // an event handler is running
 };
 
 extern TApplication* Application;

@@ -13,12 +13,13 @@
 namespace lcl {
 namespace {
 
+using lcl::stream_format::kPrefixMark;
+using lcl::stream_format::kKnownFlags;
+using lcl::stream_format::kChildPositionFlag;
+using lcl::stream_format::kLastTag;
+
 // Objects and nested values together; deeper data is taken as damaged.
 constexpr int kMaxNesting = 64;
-constexpr uint8_t kPrefixMark = 0xF0;
-constexpr uint8_t kKnownFlags = 0x07;
-constexpr uint8_t kChildPositionFlag = 0x02;
-constexpr uint8_t kLastTag = static_cast<uint8_t>(TValueType::vaUTF8String);
 
 // Replaces a string for the lifetime of the guard and restores it after.
 class ScopedText {

@@ -18,10 +18,11 @@
 namespace lcl {
 namespace {
 
-constexpr uint8_t kPrefixMark = 0xF0;
-constexpr uint8_t kKnownFlags = 0x07;
-constexpr uint8_t kChildPositionFlag = 0x02;
-constexpr size_t kMaxShortString = 255;
+using lcl::stream_format::kPrefixMark;
+using lcl::stream_format::kKnownFlags;
+using lcl::stream_format::kChildPositionFlag;
+using lcl::stream_format::kMaxShortString;
+
 
 class ComponentWriter {
  public:

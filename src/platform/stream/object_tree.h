@@ -4,6 +4,7 @@
 // reader builds it from bytes; the form loader applies it to components;
 // the build's resource compiler writes it back to bytes.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -37,6 +38,17 @@ enum class TValueType : uint8_t {
 };
 
 struct TStreamProperty;
+
+// The byte layout shared by every reader and writer of the stream.
+namespace stream_format {
+inline constexpr uint8_t kPrefixMark = 0xF0;  // upper nibble of an object's optional prefix
+inline constexpr uint8_t kInheritedFlag = 0x01;
+inline constexpr uint8_t kChildPositionFlag = 0x02;
+inline constexpr uint8_t kInlineFlag = 0x04;
+inline constexpr uint8_t kKnownFlags = kInheritedFlag | kChildPositionFlag | kInlineFlag;
+inline constexpr size_t kMaxShortString = 255;
+inline constexpr uint8_t kLastTag = static_cast<uint8_t>(TValueType::vaUTF8String);
+}  // namespace stream_format
 
 struct TStreamValue {
   TValueType Type = TValueType::vaNull;
