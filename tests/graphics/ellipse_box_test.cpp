@@ -100,6 +100,16 @@ TEST_F(EllipseBox, ClearBrushLeavesTheInteriorAndTheOutlineUsesThePenColour) {
   EXPECT_EQ(picture[19], "rrrrrrroooooorrrrrrr");
 }
 
+TEST_F(EllipseBox, EqualEllipsesTakeTheColoursSetAtEachDrawing) {
+  board.canvas.Ellipse(0, 0, 20, 20);
+  board.canvas.Brush.Color = lcl::clRed;
+  board.canvas.Ellipse(20, 0, 40, 20);
+  board.canvas.Pen.Color = lcl::clWhite;
+  board.canvas.Ellipse(40, 0, 60, 20);
+  const auto picture = Around(0, 10, 60, 11);
+  EXPECT_EQ(picture[0], "XooooooooooooooooooXXrrrrrrrrrrrrrrrrrrX" + std::string(".rrrrrrrrrrrrrrrrrr."));
+}
+
 TEST_F(EllipseBox, CornersOfTheBoxStayUntouched) {
   board.canvas.Ellipse(100, 100, 163, 131);
   for (const auto& [x, y] : {std::pair{100, 100}, {162, 100}, {100, 130}, {162, 130}})

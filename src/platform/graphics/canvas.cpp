@@ -2,20 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "platform/graphics/ellipse_shape.h"
+#include "platform/graphics/ellipse_stamp.h"
 #include "platform/graphics/pixel_fill.h"
 #include "platform/graphics/text_painter.h"
 
 namespace lcl {
-
-// The rows of the last ellipse size drawn: a board draws hundreds of
-// ellipses of one size in a row.
-struct TCanvas::SpanCache {
-  EllipseShape shape;
-};
-
 namespace {
 
 // The part of a box (corners in 64 bits, so that no box overflows) that lies
@@ -32,6 +27,12 @@ TRect CutToSurface(const TSurface& surface, int64_t left, int64_t top, int64_t r
 
 bool IsEmpty(const TRect& rect) { return rect.Left >= rect.Right || rect.Top >= rect.Bottom; }
 
+struct EllipseColours {
+  uint32_t pen;
+  uint32_t brush;
+  bool filled;
+};
+
 // Sets the pixels of a row from column `from` up to but not including `to`,
 // cut to the columns that are visible.
 void FillVisible(uint32_t* row, int64_t from, int64_t to, const TRect& visible, uint32_t pixel) {
@@ -40,38 +41,46 @@ void FillVisible(uint32_t* row, int64_t from, int64_t to, const TRect& visible, 
   if (from < to) FillPixels(row + from, to - from, pixel);
 }
 
-struct EllipseColours {
-  uint32_t pen;
-  uint32_t brush;
-  bool filled;
-};
-
-// The ellipse's rows with its box at (left, top), where visible is the part
-// of the box on the surface.
-void PaintEllipse(TSurface& surface, const EllipseShape& shape, int64_t left, int64_t top,
-                  const TRect& visible, const EllipseColours& colours) {
+// The ellipse run by run, with its box at (left, top) and visible the part of
+// the box on the surface: for clear brushes, boxes cut at the sides and boxes
+// too large for a stamp.
+void FillEllipseRuns(TSurface& surface, const EllipseShape& shape, int64_t left, int64_t top,
+                     const TRect& visible, const EllipseColours& colours) {
   const int64_t width = shape.Width();
-  const bool cut_sideways = visible.Left != left || visible.Right != left + width;
   for (int32_t y = visible.Top; y < visible.Bottom; ++y) {
     const EllipseRow row = shape.Row(y - top);
-    const int64_t interior_left = row.OutlineLeftEnd + 1;
-    const int64_t interior_right = std::max(width - 1 - row.OutlineLeftEnd, interior_left);
-    const int64_t right_end = width - row.OutlineLeft;
-    if (cut_sideways) {
-      uint32_t* pixels = surface.Row(y);
-      FillVisible(pixels, left + row.OutlineLeft, left + interior_left, visible, colours.pen);
-      if (colours.filled) FillVisible(pixels, left + interior_left, left + interior_right, visible, colours.brush);
-      FillVisible(pixels, left + interior_right, left + right_end, visible, colours.pen);
-    } else {
-      uint32_t* box_row = surface.Row(y) + left;
-      FillPixels(box_row + row.OutlineLeft, interior_left - row.OutlineLeft, colours.pen);
-      if (colours.filled) FillPixels(box_row + interior_left, interior_right - interior_left, colours.brush);
-      FillPixels(box_row + interior_right, right_end - interior_right, colours.pen);
-    }
+    const int64_t interior_left = left + row.OutlineLeftEnd + 1;
+    const int64_t interior_right = std::max(left + width - 1 - row.OutlineLeftEnd, interior_left);
+    uint32_t* pixels = surface.Row(y);
+    FillVisible(pixels, left + row.OutlineLeft, interior_left, visible, colours.pen);
+    if (colours.filled) FillVisible(pixels, interior_left, interior_right, visible, colours.brush);
+    FillVisible(pixels, interior_right, left + width - row.OutlineLeft, visible, colours.pen);
   }
 }
 
 }  // namespace
+
+// The last ellipse size drawn, with its stamp in the last colours drawn: a
+// board draws hundreds of equal ellipses in a row.
+struct TCanvas::SpanCache {
+  explicit SpanCache(int64_t width, int64_t height) : shape(width, height) {}
+
+  void Paint(TSurface& surface, int64_t left, int64_t top, const TRect& visible, const EllipseColours& colours) {
+    const bool whole_columns = visible.Left == left && visible.Right == left + shape.Width();
+    if (!colours.filled || !whole_columns || !EllipseStamp::Fits(shape)) {
+      FillEllipseRuns(surface, shape, left, top, visible, colours);
+      return;
+    }
+    if (!stamp || stamp->Pen() != colours.pen || stamp->Brush() != colours.brush)
+      stamp.emplace(shape, colours.pen, colours.brush);
+    // The box is on the surface and a stamp at most 16384 rows high, so 32 bits hold it.
+    const auto box_top = static_cast<int32_t>(top);
+    stamp->Paint(surface, visible.Left, box_top, visible.Top - box_top, visible.Bottom - box_top);
+  }
+
+  EllipseShape shape;
+  std::optional<EllipseStamp> stamp;
+};
 
 TCanvas::TCanvas(TSurface& surface, std::function<void(const TRect&)> on_change)
     : surface_(surface), on_change_(std::move(on_change)) {}
@@ -104,13 +113,12 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (width == 0 || height == 0) return;
   const TRect visible = CutToSurface(surface_, left, top, left + width, top + height);
   if (IsEmpty(visible)) return;
-
   if (spans_ == nullptr || spans_->shape.Width() != width || spans_->shape.Height() != height) {
-    auto* fresh = new SpanCache{EllipseShape(width, height)};
+    auto* fresh = new SpanCache(width, height);
     delete std::exchange(spans_, fresh);
   }
-  PaintEllipse(surface_, spans_->shape, left, top, visible,
-               EllipseColours{ToPixel(Pen.Color), ToPixel(Brush.Color), Brush.Style != bsClear});
+  spans_->Paint(surface_, left, top, visible,
+                EllipseColours{ToPixel(Pen.Color), ToPixel(Brush.Color), Brush.Style != bsClear});
   surface_.MarkDirty();
   Changed(visible);
 }
