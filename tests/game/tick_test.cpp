@@ -28,8 +28,12 @@ TEST_F(Game, FirstTickDrawsCircleOneCentredAt251And15) {
   EXPECT_EQ(board.At(260, 15), clBlack);
   EXPECT_EQ(board.At(251, 5), clBlack);
   EXPECT_EQ(board.At(251, 24), clBlack);
-  for (int32_t y = 9; y <= 21; ++y)
-    for (int32_t x = 245; x <= 257; ++x) EXPECT_EQ(board.At(x, y), clRed) << x << "," << y;
+  for (int32_t y = 5; y <= 24; ++y)
+    for (int32_t x = 241; x <= 260; ++x) {
+      const double dx = x - 250.5, dy = y - 14.5;
+      if (dx * dx + dy * dy > 7.5 * 7.5) continue;
+      EXPECT_EQ(board.At(x, y), clRed) << x << "," << y;
+    }
 }
 
 TEST_F(Game, EveryTickMovesOnlyTheCirclesInPlayFiveDown) {
