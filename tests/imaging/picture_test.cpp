@@ -14,8 +14,10 @@ namespace {
 using fixtures::Bytes;
 
 Bytes StreamData(const std::string& class_name, uint32_t length, const Bytes& file) {
-  Bytes data = {static_cast<uint8_t>(class_name.size())};
-  data.insert(data.end(), class_name.begin(), class_name.end());
+  Bytes data;
+  data.reserve(1 + class_name.size() + 4 + file.size());
+  data.push_back(static_cast<uint8_t>(class_name.size()));
+  for (char c : class_name) data.push_back(static_cast<uint8_t>(c));
   fixtures::AppendU32LE(data, length);
   data.insert(data.end(), file.begin(), file.end());
   return data;
