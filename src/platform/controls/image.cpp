@@ -12,17 +12,19 @@ TImage::~TImage() = default;
 TCanvas& TImage::Canvas() {
   if (!canvas_) {
     surface_ = TSurface(Width(), Height());
-    canvas_ = std::make_unique<TCanvas>(surface_, [this](const TRect& changed) {
-      if (Parent() == nullptr) return;
-      Parent()->InvalidateRect(Rect(Left() + changed.Left, Top() + changed.Top,
-                                    Left() + changed.Right, Top() + changed.Bottom));
+    // A tick draws hundreds of shapes: the first change after a repaint
+    // marks the whole control, and the rest are inside that mark already.
+    canvas_ = std::make_unique<TCanvas>(surface_, [this](const TRect&) {
+      if (repaint_marked_) return;
+      repaint_marked_ = true;
+      Invalidate();
     });
-    Invalidate();
   }
   return *canvas_;
 }
 
 void TImage::Paint(cairo_t* cr) {
+  repaint_marked_ = false;
   const TSurface* source = nullptr;
   if (canvas_) {
     source = &surface_;

@@ -31,6 +31,7 @@ class TImage : public TGraphicControl {
   TPicture picture_;
   TSurface surface_;
   std::unique_ptr<TCanvas> canvas_;
+  bool repaint_marked_ = false;  // drawn on since the last repaint
 };
 
 }  // namespace lcl
