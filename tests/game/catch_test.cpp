@@ -10,6 +10,11 @@ using namespace unit1;
 struct Offset {
   int32_t dx, dy;
   bool caught;
+  // Named fields for GoogleTest, which would otherwise print the raw bytes,
+  // padding and all.
+  friend void PrintTo(const Offset& o, std::ostream* os) {
+    *os << "{" << o.dx << ", " << o.dy << (o.caught ? ", caught}" : ", missed}");
+  }
 };
 
 class HitSquare : public Game, public ::testing::WithParamInterface<Offset> {};

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <ranges>
 
 #include "platform/app/application.h"
 #include "platform/app/resources.h"
@@ -36,8 +35,10 @@ int RunProgram(int argc, char** argv, const TWidgetSetFactory& make_widget_set,
   }
 
   Application->DestroyForms();
-  for (const TUnit& unit : std::views::reverse(units))
-    if (unit.Finalization != nullptr) unit.Finalization();
+  // Iterators rather than std::views::reverse, which clang 14 cannot
+  // compile against GCC 12's library (the fuzz build uses clang).
+  for (auto unit = units.rbegin(); unit != units.rend(); ++unit)
+    if (unit->Finalization != nullptr) unit->Finalization();
   PlatformFinalization();
   return exit_status;
 }

@@ -87,7 +87,10 @@ TStreamObject ReadComponentStream(std::span<const uint8_t> bytes);
 
 // Writes the tree back with the tags it holds; ReadComponentStream of the
 // result gives the same tree, and a read stream written again gives the same
-// bytes.
+// bytes, but for two longer forms that the reader takes and the writer never
+// makes: a prefix byte without flags, which is left out, and a child position
+// or collection order with a wider integer tag than its value needs, which
+// gets the smallest.
 std::vector<uint8_t> WriteComponentStream(const TStreamObject& root);
 
 }  // namespace lcl
