@@ -68,6 +68,8 @@ struct Damage {
   const char* message;  // a part of the error's text
 };
 
+void PrintTo(const Damage& damage, std::ostream* os) { *os << damage.what; }
+
 class DamagedLayout : public Reader, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedLayout, GivesAReadErrorNamingTheProblem) {
