@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, ParseErrorTest,
     testing::Values(
         ErrorCase{"NoObject", "Left = 1", 1, 1, "expected 'object', found identifier 'Left'"},
+        ErrorCase{"LongPropertyName", "object A: T\n  " + std::string(200, 'a') + "." + std::string(60, 'b') + " = 1\nend",
+                  2, 3, "a property name longer than 255 bytes"},
         ErrorCase{"NoColon", "object Form1 TForm1\nend", 1, 14, "expected ':'"},
         ErrorCase{"NoEnd", "object A: T\n  Left = 1\n", 3, 1, "expected a property, 'object' or 'end', found end of file"},
         ErrorCase{"NoEquals", "object A: T\n  Left 1\nend", 2, 8, "expected '='"},

@@ -71,7 +71,14 @@ class LayoutParser {
 
   std::string ExpectIdentifier(const std::string& what) {
     if (current_.Kind != TokenKind::Identifier) FailExpected(what);
-    return Advance().Text;
+    const Token start = current_;
+    return CheckedShortName(start, Advance().Text, what);
+  }
+
+  // Names are stored as short strings: at most 255 bytes.
+  std::string CheckedShortName(const Token& start, std::string name, const std::string& what) const {
+    if (name.size() > 255) Fail(start, what + " longer than 255 bytes");
+    return name;
   }
 
   lcl::TStreamObject ParseObject(int depth) {
@@ -118,12 +125,13 @@ class LayoutParser {
   }
 
   std::string ParseDottedName(const std::string& what) {
+    const Token start = current_;
     std::string name = ExpectIdentifier(what);
     while (current_.IsSymbol('.')) {
       Advance();
       name += "." + ExpectIdentifier("a name after '.'");
     }
-    return name;
+    return CheckedShortName(start, std::move(name), what);
   }
 
   lcl::TStreamValue ParseValue() {
