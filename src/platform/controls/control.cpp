@@ -93,7 +93,19 @@ void TWinControl::VisibleChanged() {
 
 void TWinControl::ReadProperty(const std::string& name, const TStreamValue& value,
                                TReader& reader) {
-  TFont font = font_;
+  if (name.starts_with("Font.")) {
+    SetFont(ReadFontProperty(font_, name, value, reader));
+  } else if (name == "ParentFont") {
+    parent_font_ = reader.Boolean(value);
+  } else if (name == "TabOrder") {
+    tab_order_ = reader.Integer(value);
+  } else {
+    TControl::ReadProperty(name, value, reader);
+  }
+}
+
+TFont TWinControl::ReadFontProperty(TFont font, const std::string& name, const TStreamValue& value,
+                                    TReader& reader) {
   if (name == "Font.Height") {
     font.Height = reader.Integer(value);
   } else if (name == "Font.Name") {
@@ -102,14 +114,10 @@ void TWinControl::ReadProperty(const std::string& name, const TStreamValue& valu
     font.Style = reader.FontStyles(value);
   } else if (name == "Font.Color") {
     font.Color = static_cast<TColor>(reader.Integer(value));
-  } else if (name == "ParentFont") {
-    parent_font_ = reader.Boolean(value);
-  } else if (name == "TabOrder") {
-    tab_order_ = reader.Integer(value);
   } else {
-    TControl::ReadProperty(name, value, reader);
+    reader.Fail("unknown property \"" + name + "\"");
   }
-  SetFont(font);
+  return font;
 }
 
 }  // namespace lcl

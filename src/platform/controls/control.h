@@ -94,6 +94,8 @@ class TWinControl : public TControl {
   // Hands the control's own properties to a new peer.
   virtual void InitializePeer() {}
   void BoundsChanged() override;
+  static TFont ReadFontProperty(TFont font, const std::string& name, const TStreamValue& value,
+                                TReader& reader);
   void VisibleChanged() override;
 
  private:
