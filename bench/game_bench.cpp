@@ -5,14 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <memory>
 
-#include "game/project1.h"
-#include "game/unit1.h"
-#include "platform/app/application.h"
-#include "platform/app/program.h"
-#include "platform/headless/headless_widgetset.h"
-#include "platform/rtl/random.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -21,39 +15,9 @@ using unit1::B;
 using unit1::I;
 using unit1::LEVEL;
 
-// The program's start-up up to the event loop, and its end: the window
-// exists, is shown and holds the empty board.
-class HeadlessGame {
- public:
-  HeadlessGame() {
-    auto widget_set = std::make_unique<lcl::THeadlessWidgetSet>();
-    widget_set->SetLoopScript([] {});  // Run shows the window and returns
-    lcl::PlatformInitialization(std::move(widget_set));
-    LoadGameState();
-    for (const lcl::TUnit& unit : project1::Units()) unit.Initialization();
-    project1::MainBody();
-  }
-  ~HeadlessGame() {
-    lcl::Application->DestroyForms();
-    for (const lcl::TUnit& unit : project1::Units()) unit.Finalization();
-    lcl::PlatformFinalization();
-  }
-  HeadlessGame(const HeadlessGame&) = delete;
-  HeadlessGame& operator=(const HeadlessGame&) = delete;
+using game_support::HeadlessGame;
 
-  unit1::TForm1& Form() const { return *unit1::Form1; }
-  void Start() const { Form().Button1->DeliverClick(); }
-
- private:
-  // The globals as a fresh run of the program has them.
-  static void LoadGameState() {
-    lcl::SetRandSeed(0);
-    unit1::LEVEL = unit1::I = unit1::K = unit1::J = 0;
-    for (int32_t k = 1; k <= 20; ++k) A[k] = B[k] = 0;
-    unit1::R.clear();
-    unit1::START = false;
-  }
-};
+void Start(const HeadlessGame& game) { game.Form().Button1->DeliverClick(); }
 
 void BM_Reset(benchmark::State& state) {
   HeadlessGame game;
@@ -75,7 +39,7 @@ void PlaceFifteenCircles() {
 
 void BM_Tick15(benchmark::State& state) {
   HeadlessGame game;
-  game.Start();
+  Start(game);
   LEVEL = 15;
   for (auto _ : state) {
     PlaceFifteenCircles();  // the tick moved them down
@@ -91,7 +55,7 @@ BENCHMARK(BM_Tick15);
 // seventh catch of the level, which would win, the level starts over.
 void BM_Catch(benchmark::State& state) {
   HeadlessGame game;
-  game.Start();
+  Start(game);
   LEVEL = 15;
   PlaceFifteenCircles();
   B[1] = 10;

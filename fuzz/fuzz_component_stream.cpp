@@ -16,10 +16,9 @@
 #include "platform/app/application.h"
 #include "platform/app/program.h"
 #include "platform/app/resources.h"
-#include "platform/headless/headless_widgetset.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/rtl/random.h"
 #include "platform/stream/object_tree.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -28,21 +27,11 @@ void CheckWritesBackStably(const lcl::TStreamObject& tree) {
   if (lcl::WriteComponentStream(lcl::ReadComponentStream(written)) != written) __builtin_trap();
 }
 
-// The game's globals as the program loads them, so that no input depends
-// on what the ones before it did.
-void LoadGameState() {
-  lcl::SetRandSeed(0);
-  unit1::LEVEL = unit1::I = unit1::K = unit1::J = 0;
-  for (int32_t k = 1; k <= 20; ++k) unit1::A[k] = unit1::B[k] = 0;
-  unit1::R.clear();
-  unit1::START = false;
-}
-
 void BuildGameWindow(std::span<const uint8_t> bytes) {
-  LoadGameState();
-  auto widget_set = std::make_unique<lcl::THeadlessWidgetSet>();
-  widget_set->SetLoopScript([] {});  // Run shows the window and returns
-  lcl::PlatformInitialization(std::move(widget_set));
+  // The globals as the program loads them, so that no input depends on
+  // what the ones before it did.
+  game_support::LoadGameState();
+  game_support::InitializeHeadlessPlatform();
   const std::string_view layout(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   lcl::LazarusResources.Add("TForm1", "FORMDATA", {layout});
   try {

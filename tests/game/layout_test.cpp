@@ -4,6 +4,7 @@
 
 #include "platform/headless/headless_peers.h"
 #include "support/game_fixture.h"
+#include "support/headless_program.h"
 
 using namespace unit1;
 

@@ -3,36 +3,20 @@
 // widget set, with helpers that speak in play-area coordinates.
 
 #include <cstdint>
+#include <optional>
 
-#include "game/project1.h"
-#include "game/unit1.h"
-#include "platform/rtl/random.h"
-#include "support/headless_program.h"
+#include <gtest/gtest.h>
 
-class Game : public HeadlessPlatform {
+#include "support/headless_game.h"
+
+class Game : public ::testing::Test {
  protected:
   void SetUp() override {
-    HeadlessPlatform::SetUp();
-    ResetGameState();
-    for (const lcl::TUnit& unit : project1::Units()) unit.Initialization();
-    ws->SetLoopScript([] {});  // Run shows the window and returns
-    project1::MainBody();
-    form = unit1::Form1;
+    game_.emplace();
+    ws = &game_->WidgetSet();
+    form = &game_->Form();
   }
-  void TearDown() override {
-    lcl::Application->DestroyForms();
-    unit1::Finalization();
-    HeadlessPlatform::TearDown();
-  }
-
-  // The game's globals as the program loads them.
-  static void ResetGameState() {
-    lcl::SetRandSeed(0);
-    unit1::LEVEL = unit1::I = unit1::K = unit1::J = 0;
-    for (int32_t k = 1; k <= 20; ++k) unit1::A[k] = unit1::B[k] = 0;
-    unit1::R.clear();
-    unit1::START = false;
-  }
+  void TearDown() override { game_.reset(); }
 
   // The play area lies at (64, 304) in the window's client area.
   static constexpr int32_t kPlayLeft = 64;
@@ -53,5 +37,9 @@ class Game : public HeadlessPlatform {
   void Catch(int32_t k) { PressPlayArea(unit1::A[k], unit1::B[k]); }
   const lcl::TSurface& Board() { return form->Image1->Canvas().Surface(); }
 
+  lcl::THeadlessWidgetSet* ws = nullptr;
   unit1::TForm1* form = nullptr;
+
+ private:
+  std::optional<game_support::HeadlessGame> game_;
 };

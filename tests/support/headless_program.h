@@ -9,14 +9,11 @@
 #include "platform/app/application.h"
 #include "platform/app/program.h"
 #include "platform/headless/headless_widgetset.h"
+#include "support/headless_game.h"
 
 class HeadlessPlatform : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto widget_set = std::make_unique<lcl::THeadlessWidgetSet>();
-    ws = widget_set.get();
-    lcl::PlatformInitialization(std::move(widget_set));
-  }
+  void SetUp() override { ws = &game_support::InitializeHeadlessPlatform(); }
   void TearDown() override {
     lcl::Application->DestroyForms();
     lcl::PlatformFinalization();

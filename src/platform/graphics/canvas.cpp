@@ -85,7 +85,7 @@ struct TCanvas::SpanCache {
 TCanvas::TCanvas(TSurface& surface, std::function<void(const TRect&)> on_change)
     : surface_(surface), on_change_(std::move(on_change)) {}
 
-TCanvas::~TCanvas() { delete spans_; }
+TCanvas::~TCanvas() = default;
 
 int32_t TCanvas::Width() const { return prepared_ ? surface_.Width() : 0; }
 int32_t TCanvas::Height() const { return prepared_ ? surface_.Height() : 0; }
@@ -113,10 +113,8 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (width == 0 || height == 0) return;
   const TRect visible = CutToSurface(surface_, left, top, left + width, top + height);
   if (IsEmpty(visible)) return;
-  if (spans_ == nullptr || spans_->shape.Width() != width || spans_->shape.Height() != height) {
-    auto* fresh = new SpanCache(width, height);
-    delete std::exchange(spans_, fresh);
-  }
+  if (!spans_ || spans_->shape.Width() != width || spans_->shape.Height() != height)
+    spans_ = std::make_unique<SpanCache>(width, height);
   spans_->Paint(surface_, left, top, visible,
                 EllipseColours{ToPixel(Pen.Color), ToPixel(Brush.Color), Brush.Style != bsClear});
   surface_.MarkDirty();

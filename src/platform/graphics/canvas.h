@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/graphics/drawing_tools.h"
@@ -58,7 +59,7 @@ class TCanvas {
   std::function<void(const TRect&)> on_change_;
   bool prepared_ = false;
   struct SpanCache;
-  SpanCache* spans_ = nullptr;  // owned; ellipse spans kept for the last box size
+  std::unique_ptr<SpanCache> spans_;  // the last box size drawn, kept for the next
 };
 
 }  // namespace lcl
