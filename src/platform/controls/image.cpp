@@ -9,18 +9,15 @@ namespace lcl {
 
 TImage::~TImage() = default;
 
-TCanvas& TImage::Canvas() {
-  if (!canvas_) {
-    surface_ = TSurface(Width(), Height());
-    // A tick draws hundreds of shapes: the first change after a repaint
-    // marks the whole control, and the rest are inside that mark already.
-    canvas_ = std::make_unique<TCanvas>(surface_, [this](const TRect&) {
-      if (repaint_marked_) return;
-      repaint_marked_ = true;
-      Invalidate();
-    });
-  }
-  return *canvas_;
+void TImage::MakeCanvas() {
+  surface_ = TSurface(Width(), Height());
+  // A tick draws hundreds of shapes: the first change after a repaint
+  // marks the whole control, and the rest are inside that mark already.
+  canvas_ = std::make_unique<TCanvas>(surface_, [this](const TRect&) {
+    if (repaint_marked_) return;
+    repaint_marked_ = true;
+    Invalidate();
+  });
 }
 
 void TImage::Paint(cairo_t* cr) {

@@ -19,7 +19,10 @@ class TImage : public TGraphicControl {
   // The first use makes the drawing surface at the control's size; every
   // later use gives the canvas of that same surface. Drawing on it marks the
   // control for repainting.
-  TCanvas& Canvas();
+  TCanvas& Canvas() {
+    if (!canvas_) MakeCanvas();
+    return *canvas_;
+  }
   bool HasCanvas() const { return canvas_ != nullptr; }
 
   TPicture& Picture() { return picture_; }
@@ -28,6 +31,8 @@ class TImage : public TGraphicControl {
   void ReadProperty(const std::string& name, const TStreamValue& value, TReader& reader) override;
 
  private:
+  void MakeCanvas();
+
   TPicture picture_;
   TSurface surface_;
   std::unique_ptr<TCanvas> canvas_;

@@ -42,8 +42,8 @@ void FillVisible(uint32_t* row, int64_t from, int64_t to, const TRect& visible, 
 }
 
 // The ellipse run by run, with its box at (left, top) and visible the part of
-// the box on the surface: for clear brushes, boxes cut at the sides and boxes
-// too large for a stamp.
+// the box on the surface: for clear brushes, boxes cut at the top or the
+// sides, and boxes too large for a stamp.
 void FillEllipseRuns(TSurface& surface, const EllipseShape& shape, int64_t left, int64_t top,
                      const TRect& visible, const EllipseColours& colours) {
   const int64_t width = shape.Width();
@@ -66,16 +66,15 @@ struct TCanvas::SpanCache {
   explicit SpanCache(int64_t width, int64_t height) : shape(width, height) {}
 
   void Paint(TSurface& surface, int64_t left, int64_t top, const TRect& visible, const EllipseColours& colours) {
-    const bool whole_columns = visible.Left == left && visible.Right == left + shape.Width();
-    if (!colours.filled || !whole_columns || !EllipseStamp::Fits(shape)) {
+    const bool whole_top_and_columns =
+        visible.Top == top && visible.Left == left && visible.Right == left + shape.Width();
+    if (!colours.filled || !whole_top_and_columns || !EllipseStamp::Fits(shape)) {
       FillEllipseRuns(surface, shape, left, top, visible, colours);
       return;
     }
-    if (!stamp || stamp->Pen() != colours.pen || stamp->Brush() != colours.brush)
-      stamp.emplace(shape, colours.pen, colours.brush);
-    // The box is on the surface and a stamp at most 16384 rows high, so 32 bits hold it.
-    const auto box_top = static_cast<int32_t>(top);
-    stamp->Paint(surface, visible.Left, box_top, visible.Top - box_top, visible.Bottom - box_top);
+    if (!stamp || !stamp->Paints(colours.pen, colours.brush, surface.Stride()))
+      stamp.emplace(shape, colours.pen, colours.brush, surface.Stride());
+    stamp->Paint(surface, visible.Left, visible.Top, visible.Height());
   }
 
   EllipseShape shape;

@@ -66,8 +66,6 @@ TSurface& TSurface::operator=(TSurface&& other) noexcept {
 
 // Telling cairo is left to the next Flush: a board of several hundred shapes
 // then costs one notice instead of one for each shape.
-void TSurface::MarkDirty() { pixels_written_ = true; }
-
 void TSurface::Flush() {
   if (surface_ == nullptr) return;
   if (pixels_written_) {

@@ -26,6 +26,8 @@ class TSurface {
   bool Empty() const { return surface_ == nullptr; }
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
+  // Pixels from the start of one row to the start of the next.
+  int32_t Stride() const { return stride_; }
   // Pixels of a row, 0xAARRGGBB in native byte order as cairo keeps them.
   uint32_t* Row(int32_t y) { return pixels_ + static_cast<ptrdiff_t>(y) * stride_; }
   const uint32_t* Row(int32_t y) const { return pixels_ + static_cast<ptrdiff_t>(y) * stride_; }
@@ -35,7 +37,7 @@ class TSurface {
   // For drawing with cairo: Flush before cairo reads or draws, MarkDirty
   // after our own code has written pixels that cairo may have cached.
   cairo_surface_t* CairoSurface() const { return surface_; }
-  void MarkDirty();
+  void MarkDirty() { pixels_written_ = true; }
   void Flush();
 
  private:
