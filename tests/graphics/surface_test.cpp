@@ -11,14 +11,19 @@ using lcl::TSurface;
 
 namespace {
 
+// Small surfaces take their pixels from cairo, large ones from a mapping of
+// their own.
 TEST(Surface, StartsOpaqueWhiteWithAndWithoutAlpha) {
-  for (const bool with_alpha : {false, true}) {
-    const TSurface surface(7, 3, with_alpha);
-    ASSERT_FALSE(surface.Empty());
-    EXPECT_EQ(cairo_image_surface_get_format(surface.CairoSurface()),
-              with_alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24);
-    for (int32_t y = 0; y < 3; ++y)
-      for (int32_t x = 0; x < 7; ++x) ASSERT_EQ(surface.Pixel(x, y), 0xFFFFFFFFu);
+  for (const auto& [w, h] : {std::pair{7, 3}, {465, 608}}) {
+    for (const bool with_alpha : {false, true}) {
+      const TSurface surface(w, h, with_alpha);
+      ASSERT_FALSE(surface.Empty());
+      EXPECT_EQ(cairo_image_surface_get_format(surface.CairoSurface()),
+                with_alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24);
+      EXPECT_EQ(surface.Opaque(), !with_alpha);
+      for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) ASSERT_EQ(surface.Pixel(x, y), 0xFFFFFFFFu) << w;
+    }
   }
 }
 
@@ -55,8 +60,8 @@ TEST(Surface, MovingHandsOverThePixelsAndLeavesTheSourceEmpty) {
   EXPECT_EQ(target.Pixel(3, 1), 0xFF123456u);
 }
 
-TEST(Surface, CairoSeesPixelsWrittenDirectlyOnceFlushed) {
-  TSurface surface(2, 1);
+void ExpectCairoSeesPixelsWrittenDirectlyOnceFlushed(int32_t width, int32_t height) {
+  TSurface surface(width, height);
   cairo_t* cr = cairo_create(surface.CairoSurface());
   cairo_paint(cr);  // black, through cairo
   surface.Flush();
@@ -72,6 +77,13 @@ TEST(Surface, CairoSeesPixelsWrittenDirectlyOnceFlushed) {
   EXPECT_EQ(copy.Pixel(1, 0) & 0xFFFFFFu, 0x00FF00u);
   cairo_destroy(copier);
   cairo_destroy(cr);
+}
+
+TEST(Surface, CairoSeesPixelsWrittenDirectlyOnceFlushed) {
+  for (const auto& [w, h] : {std::pair{2, 1}, {465, 608}}) {
+    SCOPED_TRACE(w);
+    ExpectCairoSeesPixelsWrittenDirectlyOnceFlushed(w, h);
+  }
 }
 
 }  // namespace

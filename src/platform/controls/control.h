@@ -61,6 +61,9 @@ class TGraphicControl : public TControl {
   // Paints the control; the context's origin is the control's top-left
   // corner and it is clipped to the control.
   virtual void Paint(cairo_t* cr) = 0;
+  // Whether Paint covers every pixel of the control with an opaque colour,
+  // so that what lies under the control need not be painted.
+  virtual bool Opaque() const { return false; }
 
   void ReadProperty(const std::string& name, const TStreamValue& value, TReader& reader) override;
 

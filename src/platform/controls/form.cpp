@@ -10,6 +10,19 @@
 #include "platform/stream/object_tree.h"
 
 namespace lcl {
+namespace {
+
+TGraphicControl* ShownGraphic(TControl* control) {
+  auto* graphic = dynamic_cast<TGraphicControl*>(control);
+  return graphic != nullptr && graphic->Visible() ? graphic : nullptr;
+}
+
+bool Encloses(const TRect& outer, const TRect& inner) {
+  return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
+         outer.Bottom >= inner.Bottom;
+}
+
+}  // namespace
 
 const TPublishedField* TFormClassInfo::FindField(const std::string& name) const {
   for (const TPublishedField& field : Fields)
@@ -78,9 +91,8 @@ TFormPeer& TForm::Peer() { return *peer_; }
 
 TGraphicControl* TForm::GraphicControlAt(int32_t x, int32_t y) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-    auto* graphic = dynamic_cast<TGraphicControl*>(*it);
-    if (graphic != nullptr && graphic->Visible() && graphic->BoundsRect().Contains(x, y))
-      return graphic;
+    TGraphicControl* graphic = ShownGraphic(*it);
+    if (graphic != nullptr && graphic->BoundsRect().Contains(x, y)) return graphic;
   }
   return nullptr;
 }
@@ -104,9 +116,9 @@ void TForm::DeliverMouseUp(int32_t x, int32_t y, TMouseButton button, TShiftStat
 }
 
 void TForm::DeliverPaint(cairo_t* cr) {
-  for (TControl* control : controls_) {
-    auto* graphic = dynamic_cast<TGraphicControl*>(control);
-    if (graphic == nullptr || !graphic->Visible()) continue;
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    TGraphicControl* graphic = ShownGraphic(controls_[i]);
+    if (graphic == nullptr || CoveredByLaterControl(i)) continue;
     cairo_save(cr);
     cairo_translate(cr, graphic->Left(), graphic->Top());
     cairo_rectangle(cr, 0, 0, graphic->Width(), graphic->Height());
@@ -114,6 +126,18 @@ void TForm::DeliverPaint(cairo_t* cr) {
     graphic->Paint(cr);
     cairo_restore(cr);
   }
+}
+
+// A picture laid over a drawing (the game's title over its board) hides it:
+// painting both would send the server pixels that never show.
+bool TForm::CoveredByLaterControl(size_t index) const {
+  const TRect bounds = controls_[index]->BoundsRect();
+  for (size_t later = index + 1; later < controls_.size(); ++later) {
+    const TGraphicControl* graphic = ShownGraphic(controls_[later]);
+    if (graphic != nullptr && graphic->Opaque() && Encloses(graphic->BoundsRect(), bounds))
+      return true;
+  }
+  return false;
 }
 
 void TForm::DeliverClose() {

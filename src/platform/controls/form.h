@@ -123,7 +123,8 @@ class TForm : public TComponent {
   void DeliverMouseDown(int32_t x, int32_t y, TMouseButton button, TShiftState shift);
   void DeliverMouseUp(int32_t x, int32_t y, TMouseButton button, TShiftState shift);
   // Paints the visible graphic controls in creation order, each clipped to
-  // its rectangle, onto a context whose origin is the client area's corner.
+  // its rectangle, onto a context whose origin is the client area's corner;
+  // one that a later opaque control hides wholly is left out.
   void DeliverPaint(cairo_t* cr);
   // The user closed the window.
   void DeliverClose();
@@ -133,6 +134,8 @@ class TForm : public TComponent {
 
  private:
   void UpdateFocusChain();
+  // Whether a later visible opaque graphic control encloses controls_[index].
+  bool CoveredByLaterControl(size_t index) const;
 
   const TFormClassInfo* class_info_ = nullptr;
   std::unique_ptr<TFormPeer> peer_;

@@ -20,17 +20,28 @@ void TImage::MakeCanvas() {
   });
 }
 
-void TImage::Paint(cairo_t* cr) {
-  repaint_marked_ = false;
+const TSurface* TImage::Shown() const {
   const TSurface* source = nullptr;
   if (canvas_) {
     source = &surface_;
   } else if (picture_.Graphic() != nullptr) {
     source = &picture_.Graphic()->Surface();
   }
-  if (source == nullptr || source->Empty()) return;
+  return source != nullptr && !source->Empty() ? source : nullptr;
+}
+
+void TImage::Paint(cairo_t* cr) {
+  repaint_marked_ = false;
+  const TSurface* source = Shown();
+  if (source == nullptr) return;
   cairo_set_source_surface(cr, source->CairoSurface(), 0, 0);
   cairo_paint(cr);
+}
+
+bool TImage::Opaque() const {
+  const TSurface* source = Shown();
+  return source != nullptr && source->Opaque() && source->Width() >= Width() &&
+         source->Height() >= Height();
 }
 
 void TImage::ReadProperty(const std::string& name, const TStreamValue& value, TReader& reader) {

@@ -28,10 +28,14 @@ class TImage : public TGraphicControl {
   TPicture& Picture() { return picture_; }
 
   void Paint(cairo_t* cr) override;
+  bool Opaque() const override;
   void ReadProperty(const std::string& name, const TStreamValue& value, TReader& reader) override;
 
  private:
   void MakeCanvas();
+  // The canvas's surface once it is used, else the picture's; nullptr if
+  // there is nothing to show.
+  const TSurface* Shown() const;
 
   TPicture picture_;
   TSurface surface_;

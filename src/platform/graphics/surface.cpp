@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/graphics/image_memory.h"
 #include "platform/rtl/exceptions.h"
 
 namespace lcl {
@@ -24,7 +25,7 @@ TSurface::TSurface(int32_t width, int32_t height, bool with_alpha) {
   if (width <= 0 || height <= 0) return;
   if (width > kMaxSide || height > kMaxSide)
     throw EOutOfResources("Bitmap too large: " + SizeText(width, height) + " pixels");
-  cairo_surface_t* surface = cairo_image_surface_create(
+  cairo_surface_t* surface = CreatePrefaultedImageSurface(
       with_alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);

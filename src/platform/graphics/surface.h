@@ -24,6 +24,10 @@ class TSurface {
   TSurface& operator=(const TSurface&) = delete;
 
   bool Empty() const { return surface_ == nullptr; }
+  // Made without alpha: every pixel is opaque.
+  bool Opaque() const {
+    return !Empty() && cairo_surface_get_content(surface_) == CAIRO_CONTENT_COLOR;
+  }
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
   // Pixels from the start of one row to the start of the next.

@@ -88,6 +88,13 @@ double FontResolution() {
   return resolution > 0 ? resolution : 96.0;
 }
 
+// Pango has fontconfig read its configuration, a hundred files, on a thread
+// of its own once the font map exists. Made now, the map lets that happen
+// while the program decodes its icon and layout; made by the first control
+// that needs a font, it would keep that control waiting some 10 ms. (Made
+// before gtk_init, the thread slowed gtk_init down by as much.)
+void StartReadingFontConfiguration() { pango_cairo_font_map_get_default(); }
+
 }  // namespace
 }  // namespace gtk2
 
@@ -97,6 +104,7 @@ std::unique_ptr<TWidgetSet> CreateGtk2WidgetSet(int& argc, char**& argv) {
   // GTK takes the user's locale; numbers are still read and written the C way.
   std::setlocale(LC_NUMERIC, "C");
   SetScreenResolution(gtk2::FontResolution());
+  gtk2::StartReadingFontConfiguration();
   return std::make_unique<gtk2::TGtk2WidgetSet>();
 }
 

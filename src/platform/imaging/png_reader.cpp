@@ -119,19 +119,26 @@ std::vector<uint8_t> ReadImageData(ChunkReader& chunks) {
   return compressed;
 }
 
-uint32_t ToArgb(const uint8_t* sample, size_t channels) {
+// Converts one row of unfiltered samples, with a loop for each layout: a
+// test of the layout for every pixel would cost as much as the conversion.
+void ToArgb(const uint8_t* samples, size_t channels, size_t width, uint32_t* pixels) {
   auto word = [](uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
     return a << 24 | r << 16 | g << 8 | b;
   };
+  const uint8_t* p = samples;  // the pixel's first sample
   switch (channels) {
     case 1:
-      return word(0xFF, sample[0], sample[0], sample[0]);
+      for (size_t x = 0; x < width; ++x, p += 1) pixels[x] = word(0xFF, p[0], p[0], p[0]);
+      break;
     case 2:
-      return word(sample[1], sample[0], sample[0], sample[0]);
+      for (size_t x = 0; x < width; ++x, p += 2) pixels[x] = word(p[1], p[0], p[0], p[0]);
+      break;
     case 3:
-      return word(0xFF, sample[0], sample[1], sample[2]);
+      for (size_t x = 0; x < width; ++x, p += 3) pixels[x] = word(0xFF, p[0], p[1], p[2]);
+      break;
     default:
-      return word(sample[3], sample[0], sample[1], sample[2]);
+      for (size_t x = 0; x < width; ++x, p += 4) pixels[x] = word(p[3], p[0], p[1], p[2]);
+      break;
   }
 }
 
@@ -149,14 +156,15 @@ TIconImage DecodePng(std::span<const uint8_t> bytes, uint64_t max_pixels) {
   size_t row_bytes = header.width * header.channels;
   std::vector<uint8_t> filtered =
       InflateExactly(ReadImageData(chunks), header.height * (row_bytes + 1), "PNG image");
-  std::vector<uint8_t> samples = Unfilter(filtered, header.height, row_bytes, header.channels);
+  Unfilter(filtered, header.height, row_bytes, header.channels);
 
   TIconImage image;
   image.Width = static_cast<int32_t>(header.width);
   image.Height = static_cast<int32_t>(header.height);
   image.Pixels.resize(size_t{header.width} * header.height);
-  for (size_t i = 0; i < image.Pixels.size(); ++i)
-    image.Pixels[i] = ToArgb(samples.data() + i * header.channels, header.channels);
+  for (size_t y = 0; y < header.height; ++y)
+    ToArgb(filtered.data() + y * (row_bytes + 1) + 1, header.channels, header.width,
+           image.Pixels.data() + y * header.width);
   return image;
 }
 

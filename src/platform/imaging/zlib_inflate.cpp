@@ -10,7 +10,9 @@
 namespace lcl::imaging {
 namespace {
 
-constexpr size_t kFirstChunk = 64 * 1024;
+// Enough for a 256 by 256 icon image at once: growing by doubling from less
+// would copy it three times.
+constexpr size_t kFirstChunk = 1 << 20;
 
 class Inflater {
  public:
