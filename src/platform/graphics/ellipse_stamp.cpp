@@ -54,17 +54,17 @@ EllipseStamp::EllipseStamp(const EllipseShape& shape, uint32_t pen, uint32_t bru
     const EllipseRow row = shape.Row(y);
     AddRow(y, row.OutlineLeft, RowPixels(row, shape.Width(), pen, brush));
   }
-  StartRow();  // the end of the last row
+  StartRows();  // the end of the last row
 }
 
-void EllipseStamp::StartRow() {
+void EllipseStamp::StartRows() {
   octets_.StartRow();
   quads_.StartRow();
   pixels_.StartRow();
 }
 
 void EllipseStamp::AddRow(int64_t y, int64_t first_column, const std::vector<uint32_t>& pixels) {
-  StartRow();
+  StartRows();
   const ptrdiff_t row_place = y * stride_ + first_column;
   const auto count = static_cast<ptrdiff_t>(pixels.size());
   auto add = [&](auto& stores, ptrdiff_t column) { stores.Add(row_place + column, pixels.data() + column); };

@@ -40,6 +40,7 @@ class EllipseStamp {
     uint32_t pixels[8];
   };
 
+ private:
   // Stores of one width, in box order: each at a place counted in pixels
   // from the box's top-left corner, and where each row's stores begin.
   template <typename Value>
@@ -52,8 +53,7 @@ class EllipseStamp {
     std::vector<std::size_t> row_begins;  // one a row, and one past the last
   };
 
- private:
-  void StartRow();
+  void StartRows();  // of every kind of store
   // The covered pixels of box row y, from its first covered column on.
   void AddRow(int64_t y, int64_t first_column, const std::vector<uint32_t>& pixels);
 
