@@ -1,15 +1,14 @@
-// Decoding the application icon, all six images, as every start does. Each
-// iteration gets its larger buffers afresh from the kernel, as a start does,
-// so page faults are part of the cost; bench/startup measures a whole start.
+// Decoding the application icon, all six images, as every start does. The
+// icon is registered and found as the program does it; bench/startup times a
+// whole start, where the icon's memory is also fresh from the kernel.
 
 #include <benchmark/benchmark.h>
 
 #include <span>
-#include <string>
 #include <string_view>
 
+#include "platform/app/resources.h"
 #include "platform/imaging/icon.h"
-#include "platform/imaging/picture.h"
 
 namespace resources {
 extern const std::span<const std::string_view> MAINICON_DATA;
@@ -17,21 +16,13 @@ extern const std::span<const std::string_view> MAINICON_DATA;
 
 namespace {
 
-std::string Joined(std::span<const std::string_view> pieces) {
-  std::string bytes;
-  for (std::string_view piece : pieces) bytes += piece;
-  return bytes;
-}
-
-std::span<const uint8_t> BytesOf(const std::string& text) {
-  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
 void BM_LoadApplicationIcon(benchmark::State& state) {
-  const std::string file = Joined(resources::MAINICON_DATA);
+  lcl::TLResourceList list;
+  list.Add("MAINICON", "ICO", resources::MAINICON_DATA);
+  const std::span<const uint8_t> file = list.Find("MAINICON")->Bytes();
   for (auto _ : state) {
     lcl::TIcon icon;
-    icon.LoadFromBytes(BytesOf(file));
+    icon.LoadFromBytes(file);
     benchmark::DoNotOptimize(icon.Images().data());
   }
 }
