@@ -18,8 +18,10 @@ std::optional<lcl::TPoint> FirstCircleAfterStart(TGameSession& session) {
 
 // Both runs at once, each on its own X server.
 TEST(CommandLineTest, UnknownArgumentsChangeNothing) {
+  TSessionOptions unknown_arguments;
+  unknown_arguments.arguments = {"--foo", "bar"};
   TGameSession plain;
-  TGameSession with_arguments({"--foo", "bar"});
+  TGameSession with_arguments(unknown_arguments);
   EXPECT_EQ(with_arguments.Display().RootPosition(with_arguments.GameWindow()), kClientOrigin);
   EXPECT_EQ(with_arguments.Client(), plain.Client());
   const std::optional<lcl::TPoint> plain_circle = FirstCircleAfterStart(plain);

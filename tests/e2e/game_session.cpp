@@ -33,18 +33,19 @@ std::string ScreensDirectory() {
   return directory;
 }
 
-TGameSession::TGameSession(const std::vector<std::string>& arguments)
+TGameSession::TGameSession(const TSessionOptions& options)
     : output_path_(TemporaryPath("game.log")) {
   if (!IsExecutable(GamePath())) {
     throw std::runtime_error("the game is not built: " + GamePath() +
                              " (build the target project1)");
   }
-  server_ = std::make_unique<TXServer>();
+  server_ = std::make_unique<TXServer>(options.screen_depth);
   display_ = std::make_unique<TXDisplay>(server_->DisplayName());
   std::vector<std::string> argv{GamePath()};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  game_ = std::make_unique<TChildProcess>(argv, TEnvironment{{"DISPLAY", server_->DisplayName()}},
-                                          output_path_);
+  argv.insert(argv.end(), options.arguments.begin(), options.arguments.end());
+  TEnvironment environment = options.environment;
+  environment["DISPLAY"] = server_->DisplayName();
+  game_ = std::make_unique<TChildProcess>(argv, environment, output_path_);
   const std::optional<Window> window = display_->FindWindow("Form1", 30s);
   if (!window)
     throw std::runtime_error("no window titled Form1 came up; game output:\n" + GameOutput());

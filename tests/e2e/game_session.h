@@ -28,9 +28,16 @@ inline constexpr lcl::TRect kLevelBox{64, 240, 64 + 160, 240 + 38};
 std::string GamePath();
 std::string ScreensDirectory();  // made on first use
 
+// How a session runs the game; the defaults are a plain run.
+struct TSessionOptions {
+  std::vector<std::string> arguments;
+  TEnvironment environment;  // besides DISPLAY, which names the session's server
+  int screen_depth = 24;
+};
+
 class TGameSession {
  public:
-  explicit TGameSession(const std::vector<std::string>& arguments = {});
+  explicit TGameSession(const TSessionOptions& options = {});
   ~TGameSession();
 
   Window GameWindow() const { return window_; }

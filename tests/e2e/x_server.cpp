@@ -33,13 +33,14 @@ std::string TemporaryPath(const std::string& stem) {
   return "/tmp/e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + stem;
 }
 
-TXServer::TXServer() : log_path_(TemporaryPath("xvfb.log")) {
+TXServer::TXServer(int depth) : log_path_(TemporaryPath("xvfb.log")) {
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe for Xvfb");
   try {
     process_ = std::make_unique<TChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1200x24", "-dpi",
-                                 "96", "-nolisten", "tcp"},
+        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
+                                 "1920x1200x" + std::to_string(depth), "-dpi", "96",
+                                 "-nolisten", "tcp"},
         TEnvironment{}, log_path_, pipe_fds[1]);
   } catch (const std::exception& failure) {
     close(pipe_fds[0]);

@@ -1,6 +1,7 @@
 #pragma once
 // A virtual X server of our own for a test: Xvfb on a free display number,
-// with one 1920x1200 screen of 24 bits at 96 dots per inch.
+// with one 1920x1200 screen at 96 dots per inch, 24 bits deep unless asked
+// otherwise (8 gives a PseudoColor screen with a colormap).
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ class TXServer {
  public:
   // Returns once the server accepts connections. Throws std::runtime_error
   // naming what went wrong when Xvfb is missing or does not come up.
-  TXServer();
+  explicit TXServer(int depth = 24);
   ~TXServer();
 
   const std::string& DisplayName() const { return display_name_; }  // ":N"
