@@ -26,7 +26,6 @@ TForm1* Form1 = nullptr;
 int32_t LEVEL = 0;
 int32_t I = 0;
 int32_t K = 0;
-int32_t J = 0;
 lcl::TStaticArray<int32_t, 1, 20> A;
 lcl::TStaticArray<int32_t, 1, 20> B;
 std::string R;
@@ -135,7 +134,7 @@ void TForm1::ZORAVKA() {
 }
 
 void TForm1::reset() {
-  int32_t W, H, I, J;  // the grid's own counters, not the game's I and J
+  int32_t W, H, I, J;  // the grid's own counters, not the game's I
   Image1->Canvas().Brush.Color = lcl::clRed;
   Image1->Canvas().FillRect(Image1->ClientRect());
   W = Image1->Canvas().Width();

@@ -48,7 +48,6 @@ extern TForm1* Form1;
 extern int32_t LEVEL;  // the level, and the number of circles in play
 extern int32_t I;      // catches in the current level
 extern int32_t K;      // the index of every walk over the circles
-extern int32_t J;
 extern lcl::TStaticArray<int32_t, 1, 20> A;  // x centres of the circles
 extern lcl::TStaticArray<int32_t, 1, 20> B;  // y centres of the circles
 extern std::string R;  // the level text last written into the level box

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game_fixture.h"
+#include "support/reference_board.h"
 #include "support/sequence.h"
 
 using namespace unit1;
@@ -80,9 +81,50 @@ TEST_F(Game, CatchesFasterThanTheClockHoldTheFall) {
   Start();
   for (int n = 0; n < 5; ++n) {
     ws->Advance(30);
+    // No tick yet: circle 1 is where the deal or the last catch put it, and
+    // the level box has never been written.
+    ASSERT_EQ(B[1], n == 0 ? 10 : 0) << "before catch " << n + 1;
+    ASSERT_EQ(form->Edit1->Text(), "") << "before catch " << n + 1;
     Catch(1);
   }
+  EXPECT_GT(ws->Now(), 100u);  // longer than the first period
   EXPECT_EQ(B[1], 0);  // no tick came between them
+}
+
+TEST_F(Game, CatchRepaintsTheEmptyBoardUntilTheNextTick) {
+  const ReferenceBoard empty_board;
+  Start();
+  Tick();
+  ASSERT_FALSE(empty_board.IsShownBy(Board()));  // circle 1 drawn
+  Catch(1);
+  EXPECT_TRUE(empty_board.IsShownBy(Board()));
+  ws->Advance(ws->NextTickDue() - ws->Now() - 1);
+  EXPECT_TRUE(empty_board.IsShownBy(Board()));
+  Tick();
+  EXPECT_FALSE(empty_board.IsShownBy(Board()));
+}
+
+TEST_F(Game, OnePressCanChangeTheLevelTwice) {
+  Start();
+  LEVEL = 8;
+  I = 6;
+  form->Timer1->SetInterval(40);
+  const int32_t dealt_x9 = A[9], dealt_x10 = A[10];
+  for (int32_t k = 1; k <= 8; ++k) {
+    A[k] = 200;
+    B[k] = 200;
+  }
+  B[9] = B[10] = 300;
+  PressPlayArea(200, 200);
+  // Circle 1 completes level 8, circles 2 to 8 level 9.
+  EXPECT_EQ(LEVEL, 10);
+  EXPECT_EQ(I, 0);
+  EXPECT_EQ(B[9], 0);
+  EXPECT_EQ(B[10], 0);
+  EXPECT_EQ(A[9], dealt_x9);
+  EXPECT_EQ(A[10], dealt_x10);
+  EXPECT_EQ(form->Timer1->Interval(), 100u);
+  EXPECT_TRUE(START);
 }
 
 TEST_F(Game, TwoCirclesUnderOnePressAreBothCaughtLowerFirst) {
@@ -141,4 +183,15 @@ TEST_F(Game, PressesBeforeTheFirstStartChangeNothing) {
   EXPECT_EQ(I, 0);
   EXPECT_EQ(LEVEL, 0);
   EXPECT_FALSE(form->Timer1->Enabled());
+}
+
+TEST_F(Game, WinPictureIsTheEmptyBoardWithVyhralSi) {
+  Start();
+  LEVEL = 15;
+  I = 6;
+  form->Timer1->SetInterval(40);
+  Tick();  // circle 1 drawn, for the win to wipe
+  Catch(1);
+  ASSERT_FALSE(START);
+  EXPECT_TRUE(ReferenceBoard().EndText("vyhral si").IsShownBy(Board()));
 }

@@ -28,7 +28,11 @@ void RecordingInitialization() {
   events.push_back(lcl::LazarusResources.Find("TForm1") ? "layout registered" : "no layout");
 }
 
+// Whether the application still owned a window when the game unit was finalised.
+bool forms_owned_at_finalization = true;
+
 void RecordingFinalization() {
+  forms_owned_at_finalization = lcl::Application != nullptr && !lcl::Application->Components().empty();
   unit1::Finalization();
   events.push_back(lcl::Application != nullptr ? "unit finalised before the platform"
                                                 : "platform gone first");
@@ -64,6 +68,16 @@ TEST(Startup, RunsInOrderAndEndsWithStatusZeroWhenTheWindowCloses) {
   EXPECT_EQ(events, (std::vector<std::string>{"layout registered", "in the event loop",
                                               "unit finalised before the platform"}));
   EXPECT_EQ(unit1::R, "");
+}
+
+TEST(Startup, WindowsAreFreedBeforeTheUnitFinalisations) {
+  forms_owned_at_finalization = true;
+  const int status = RunWith([] {
+    EXPECT_FALSE(lcl::Application->Components().empty());
+    headless->CloseMainWindow();
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(forms_owned_at_finalization);
 }
 
 TEST(Startup, ClosingDuringAndAfterAGameEndsAtOnce) {

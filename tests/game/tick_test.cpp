@@ -4,6 +4,7 @@
 
 #include "support/game_fixture.h"
 #include "support/pixels.h"
+#include "support/reference_board.h"
 
 using namespace unit1;
 using lcl::clBlack;
@@ -73,6 +74,75 @@ TEST_F(Game, DealtCircleSurvives110TicksAndIsLostOnThe111th) {
   EXPECT_EQ(form->Image1->Canvas().Font.Color, lcl::clWhite);
   EXPECT_EQ(form->Image1->Canvas().Font.Height, 50);
   EXPECT_NE(lost, before_loss);
+}
+
+TEST_F(Game, LossPictureIsTheLastBoardWithPrehralSiOverIt) {
+  Start();
+  LEVEL = 3;
+  B[2] = 560;  // lost on the first tick, at 565
+  Tick();
+  ASSERT_FALSE(START);
+  ReferenceBoard expected;
+  for (int32_t k = 1; k <= 3; ++k) expected.Circle(A[k], B[k]);
+  expected.EndText("prehral si");
+  EXPECT_TRUE(expected.IsShownBy(Board()));
+}
+
+struct LossLine {
+  int32_t centre_after_the_fall;
+  bool lost;
+  friend void PrintTo(const LossLine& c, std::ostream* os) {
+    *os << "{" << c.centre_after_the_fall << (c.lost ? ", lost}" : ", survives}");
+  }
+};
+
+class LossLineTest : public Game, public ::testing::WithParamInterface<LossLine> {};
+
+// The line lies at the surface's height less 5, 568 - 5; reaching it loses.
+TEST_P(LossLineTest, CentreAtTheLineLosesAndOneAboveItDoesNot) {
+  Start();
+  B[1] = GetParam().centre_after_the_fall - 5;
+  Tick();
+  ASSERT_EQ(B[1], GetParam().centre_after_the_fall);
+  EXPECT_EQ(START, !GetParam().lost);
+  EXPECT_EQ(form->Timer1->Enabled(), !GetParam().lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Centres, LossLineTest,
+                         ::testing::Values(LossLine{562, false}, LossLine{563, true}, LossLine{564, true}));
+
+TEST_F(Game, OverlappingCirclesShowTheHigherNumberOnTop) {
+  Start();
+  LEVEL = 2;
+  A[1] = 200;
+  B[1] = 95;
+  A[2] = 210;
+  B[2] = 100;
+  Tick();
+  EXPECT_TRUE(ReferenceBoard().Circle(200, 100).Circle(210, 105).IsShownBy(Board()));
+  const Snapshot board(Board());
+  // Circle 2's outline is whole; circle 1's outline within it is hidden.
+  const auto lone = [](int32_t x, int32_t y) {
+    CanvasOnSurface area;
+    area.Clear(kGreen);
+    area.canvas.Brush.Color = clRed;
+    area.canvas.Ellipse(x - 10, y - 10, x + 10, y + 10);
+    return Snapshot(area.surface);
+  };
+  const Snapshot first = lone(200, 100), second = lone(210, 105);
+  int whole = 0, hidden = 0;
+  for (int32_t y = 90; y < 115; ++y)
+    for (int32_t x = 190; x < 220; ++x) {
+      if (second.At(x, y) == clBlack) {
+        ++whole;
+        EXPECT_EQ(board.At(x, y), clBlack) << x << "," << y;
+      } else if (first.At(x, y) == clBlack && second.At(x, y) == clRed) {
+        ++hidden;
+        EXPECT_EQ(board.At(x, y), clRed) << x << "," << y;
+      }
+    }
+  EXPECT_GT(whole, 40);
+  EXPECT_GT(hidden, 10);
 }
 
 TEST_F(Game, AfterALossNothingMovesAndPressesChangeNothing) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "graphics/canvas_fixture.h"
@@ -87,6 +88,37 @@ TEST_F(TextOnBoard, DamagedTextIsDrawnWithoutFault) {
   const TRect changed = Write(20, 20, std::string("a\xff\xfe\0b\xc3", 6));
   EXPECT_GT(changed.Width(), 0);
 }
+
+struct TextColour {
+  const char* name;
+  lcl::TColor color;  // 0x00BBGGRR
+  uint8_t (*high)(lcl::TColor);
+  uint8_t (*low)(lcl::TColor);
+  friend void PrintTo(const TextColour& c, std::ostream* os) { *os << c.name; }
+};
+
+class TextColourTest : public ::testing::TestWithParam<TextColour> {};
+
+TEST_P(TextColourTest, LettersTakeTheFontColourByItsChannels) {
+  CanvasOnSurface area;
+  area.Clear(lcl::clBlack);
+  area.canvas.Font.Color = GetParam().color;
+  area.canvas.Font.Height = 50;
+  area.canvas.TextOut(20, 20, "vyhral si");
+  const Snapshot after(area.surface);
+  int strongest = 0, other = 0;
+  for (const lcl::TColor c : after.colors) {
+    strongest = std::max<int>(strongest, GetParam().high(c));
+    other = std::max<int>(other, GetParam().low(c));
+  }
+  EXPECT_GT(strongest, 200);
+  EXPECT_LT(other, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, TextColourTest,
+                         ::testing::Values(TextColour{"red", 0x0000FF, lcl::RedOf, lcl::BlueOf},
+                                           TextColour{"blue", 0xFF0000, lcl::BlueOf, lcl::RedOf}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FontPixelSize, FollowsTheHeightRules) {
   const struct {

@@ -15,8 +15,33 @@ using layout::Str;
 
 namespace {
 
-TTestForm* global_form = nullptr;
-bool global_set_at_create = false;
+// The test form, whose FormCreate notes whether the variable that
+// CreateForm fills already refers to the window being built.
+class TCreateProbeForm : public TTestForm {
+ public:
+  using TTestForm::TTestForm;
+  bool variable_set_at_create = false;
+
+  void FormCreate(lcl::TObject* sender);
+
+  static const lcl::TFormClassInfo& ClassInfo() {
+    static const lcl::TFormClassInfo info = [] {
+      lcl::TFormClassInfo probe = TTestForm::ClassInfo();
+      for (auto& method : probe.Methods)
+        if (method.Name == "FormCreate")
+          method = lcl::PublishedMethod("FormCreate", &TCreateProbeForm::FormCreate);
+      return probe;
+    }();
+    return info;
+  }
+};
+
+TCreateProbeForm* probe_form = nullptr;
+
+void TCreateProbeForm::FormCreate(lcl::TObject* sender) {
+  variable_set_at_create = probe_form == this;
+  TTestForm::FormCreate(sender);
+}
 
 }  // namespace
 
@@ -37,17 +62,11 @@ class Reader : public HeadlessPlatform {
 
 TEST_F(Reader, FormVariableRefersToTheWindowWhileFormCreateRuns) {
   layout::Register(layout::TestLayout());
-  global_set_at_create = false;
-  lcl::TFormClassInfo info = TTestForm::ClassInfo();
-  for (auto& method : info.Methods)
-    if (method.Name == "FormCreate")
-      method.Method = lcl::TPublishedNotify(
-          [](lcl::TForm& form, lcl::TObject*) { global_set_at_create = global_form == &form; });
-  // What CreateForm does, with the recording class description.
-  auto* form = new TTestForm(lcl::Application);
-  global_form = form;
-  form->Construct(info);
-  EXPECT_TRUE(global_set_at_create);
+  probe_form = nullptr;
+  lcl::Application->CreateForm(probe_form);
+  ASSERT_NE(probe_form, nullptr);
+  EXPECT_EQ(probe_form->calls, std::vector<std::string>{"FormCreate"});
+  EXPECT_TRUE(probe_form->variable_set_at_create);
 }
 
 TEST_F(Reader, SetsPropertiesAndBindsEvents) {

@@ -24,6 +24,12 @@ TEST(Random, FirstTwentyDrawsAreTheFirstDeal) {
   EXPECT_EQ(lcl::Random(403) + 30, 349);
 }
 
+TEST(Random, RangeOfOneTakesTheNextNumber) {
+  lcl::SetRandSeed(0);
+  EXPECT_EQ(lcl::Random(1), 0);
+  EXPECT_EQ(lcl::Random(403), 238);  // the run's second draw
+}
+
 TEST(Random, StaysWithinItsRange) {
   lcl::SetRandSeed(0);
   int32_t lowest = 403, highest = -1;

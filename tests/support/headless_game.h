@@ -17,7 +17,7 @@ namespace game_support {
 // The game's globals and the random sequence as a fresh run has them.
 inline void LoadGameState() {
   lcl::SetRandSeed(0);
-  unit1::LEVEL = unit1::I = unit1::K = unit1::J = 0;
+  unit1::LEVEL = unit1::I = unit1::K = 0;
   for (int32_t k = 1; k <= 20; ++k) unit1::A[k] = unit1::B[k] = 0;
   unit1::R.clear();
   unit1::START = false;
