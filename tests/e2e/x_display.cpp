@@ -30,6 +30,27 @@ void ReadProperty(Display* display, Window window, Atom property, Atom type, boo
                      &out.format, &out.count, &remaining, &out.data);
 }
 
+// On a screen with an indexed visual, a PseudoColor one say, a pixel value is
+// the index of a colormap cell.
+bool HasColormapIndices(Display* display) {
+  const int visual_class = DefaultVisual(display, DefaultScreen(display))->c_class;
+  return visual_class != TrueColor && visual_class != DirectColor;
+}
+
+void LookUpColours(Display* display, TScreenshot& shot) {
+  const int screen = DefaultScreen(display);
+  std::vector<XColor> cells(static_cast<size_t>(DefaultVisual(display, screen)->map_entries));
+  for (size_t i = 0; i < cells.size(); ++i) cells[i].pixel = i;
+  XQueryColors(display, DefaultColormap(display, screen), cells.data(),
+               static_cast<int>(cells.size()));
+  for (int32_t y = 0; y < shot.Height(); ++y) {
+    for (int32_t x = 0; x < shot.Width(); ++x) {
+      const XColor& cell = cells.at(shot.At(x, y));
+      shot.At(x, y) = (cell.red >> 8) << 16 | (cell.green >> 8) << 8 | cell.blue >> 8;
+    }
+  }
+}
+
 }  // namespace
 
 TXDisplay::TXDisplay(const std::string& name) : display_(XOpenDisplay(name.c_str())) {
@@ -116,6 +137,7 @@ TScreenshot TXDisplay::Capture(const lcl::TRect& rect) {
     for (int32_t x = 0; x < rect.Width(); ++x) shot.At(x, y) = XGetPixel(image, x, y) & 0xFFFFFF;
   }
   XDestroyImage(image);
+  if (HasColormapIndices(display_)) LookUpColours(display_, shot);
   return shot;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/gtk2/gtk2_icon.h"
 #include "platform/gtk2/gtk2_mouse.h"
 #include "platform/gtk2/gtk2_native_control.h"
+#include "platform/gtk2/gtk2_rgb_paint.h"
 
 namespace lcl::gtk2 {
 namespace {
@@ -100,10 +101,16 @@ gboolean TGtk2FormPeer::OnDestroyEvent(GtkWidget*, GdkEvent*, gpointer peer) {
 gboolean TGtk2FormPeer::OnExposeEvent(GtkWidget* widget, GdkEventExpose* event, gpointer peer) {
   if (event->window != gtk_widget_get_window(widget)) return FALSE;
   Guarded("paint", [event, peer] {
+    TForm& form = static_cast<TGtk2FormPeer*>(peer)->form_;
+    if (!HasTrueColour(event->window)) {
+      PaintThroughRgb(event->window, event->region,
+                      [&form](cairo_t* cr) { form.DeliverPaint(cr); });
+      return;
+    }
     cairo_t* cr = gdk_cairo_create(event->window);
     gdk_cairo_region(cr, event->region);
     cairo_clip(cr);
-    static_cast<TGtk2FormPeer*>(peer)->form_.DeliverPaint(cr);
+    form.DeliverPaint(cr);
     cairo_destroy(cr);
   });
   return FALSE;
