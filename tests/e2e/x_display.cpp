@@ -106,6 +106,11 @@ lcl::TPoint TXDisplay::Size(Window window) {
   return {attributes.width, attributes.height};
 }
 
+double TXDisplay::VerticalResolution() {
+  const int screen = DefaultScreen(display_);
+  return 25.4 * DisplayHeight(display_, screen) / DisplayHeightMM(display_, screen);
+}
+
 // The property is a list of images, each its width, its height and then its
 // pixels; Xlib hands 32-bit items over as longs.
 std::vector<TWindowIcon> TXDisplay::Icons(Window window) {

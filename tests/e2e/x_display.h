@@ -36,6 +36,9 @@ class TXDisplay {
   std::vector<TWindowIcon> Icons(Window window);  // from _NET_WM_ICON
 
   TScreenshot Capture(const lcl::TRect& root_rect);
+  // Dots per inch down the screen, by its height in pixels and millimetres:
+  // the resolution GTK sizes fonts at when no setting gives one.
+  double VerticalResolution();
 
   // Resizes it, as a window manager does when the user drags the border.
   void Resize(Window window, int32_t width, int32_t height);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "graphics/canvas_fixture.h"
+#include "platform/graphics/desktop_font_family.h"
 #include "platform/graphics/text_painter.h"
 #include "support/pixels.h"
 
@@ -69,6 +70,35 @@ TEST_F(TextOnBoard, BoldLettersAreHeavier) {
   board.canvas.Font.Style.Include(lcl::fsBold);
   Write(20, 20, "vyhral si");
   EXPECT_GT(CountWhitish(Snapshot(board.surface), TRect{0, 0, 463, 568}), regular * 6 / 5);
+}
+
+// Sets the desktop's font family for one test and puts the old one back.
+class DesktopFamily {
+ public:
+  explicit DesktopFamily(const std::string& family) : old_(lcl::DesktopFontFamily()) {
+    lcl::SetDesktopFontFamily(family);
+  }
+  ~DesktopFamily() { lcl::SetDesktopFontFamily(old_); }
+
+ private:
+  std::string old_;
+};
+
+TEST_F(TextOnBoard, AnEmptyNameIsDrawnInTheDesktopsFamily) {
+  const auto drawn_in = [this](const std::string& name) {
+    board.Clear(lcl::clRed);
+    board.canvas.Font.Name = name;
+    board.canvas.TextOut(85, 250, "prehral si");
+    return Snapshot(board.surface);
+  };
+  EXPECT_EQ(lcl::DesktopFontFamily(), "Sans");
+  EXPECT_EQ(DifferenceBounds(drawn_in(""), drawn_in("Sans")), TRect{});
+  const DesktopFamily serif("DejaVu Serif");
+  const Snapshot empty_name = drawn_in("");
+  EXPECT_EQ(DifferenceBounds(empty_name, drawn_in("DejaVu Serif")), TRect{});
+  EXPECT_NE(DifferenceBounds(empty_name, drawn_in("Sans")), TRect{});
+  lcl::SetDesktopFontFamily("");  // a desktop that names no family
+  EXPECT_EQ(DifferenceBounds(drawn_in(""), empty_name), TRect{});
 }
 
 TEST_F(TextOnBoard, TextPastTheEdgesIsCutOffAndReportedWithinTheSurface) {

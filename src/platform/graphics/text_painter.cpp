@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/graphics/desktop_font_family.h"
 #include "platform/graphics/screen_resolution.h"
 
 namespace lcl {
@@ -30,7 +31,8 @@ using Text = std::unique_ptr<gchar, Releaser<void, g_free>>;
 
 FontDescription DescribeFont(const TFont& font) {
   FontDescription description(pango_font_description_new());
-  pango_font_description_set_family(description.get(), font.Name.empty() ? "Sans" : font.Name.c_str());
+  const std::string& family = font.Name.empty() ? DesktopFontFamily() : font.Name;
+  pango_font_description_set_family(description.get(), family.c_str());
   pango_font_description_set_weight(description.get(), font.Style.Contains(fsBold)
                                                            ? PANGO_WEIGHT_BOLD
                                                            : PANGO_WEIGHT_NORMAL);

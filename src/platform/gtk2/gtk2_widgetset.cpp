@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
+#include "platform/graphics/desktop_font_family.h"
 #include "platform/graphics/screen_resolution.h"
 #include "platform/gtk2/gtk2_button_peer.h"
 #include "platform/gtk2/gtk2_edit_peer.h"
@@ -88,6 +90,20 @@ double FontResolution() {
   return resolution > 0 ? resolution : 96.0;
 }
 
+// The family of the gtk-font-name setting, which the desktop or a gtkrc sets
+// (for example "DejaVu Serif 10"); empty when it names none.
+std::string SettingsFontFamily() {
+  gchar* name = nullptr;
+  g_object_get(gtk_settings_get_default(), "gtk-font-name", &name, nullptr);
+  if (name == nullptr) return {};
+  PangoFontDescription* description = pango_font_description_from_string(name);
+  g_free(name);
+  const char* family = pango_font_description_get_family(description);
+  std::string result = family != nullptr ? family : "";
+  pango_font_description_free(description);
+  return result;
+}
+
 // Pango has fontconfig read its configuration, a hundred files, on a thread
 // of its own once the font map exists. Made now, the map lets that happen
 // while the program decodes its icon and layout; made by the first control
@@ -104,6 +120,7 @@ std::unique_ptr<TWidgetSet> CreateGtk2WidgetSet(int& argc, char**& argv) {
   // GTK takes the user's locale; numbers are still read and written the C way.
   std::setlocale(LC_NUMERIC, "C");
   SetScreenResolution(gtk2::FontResolution());
+  SetDesktopFontFamily(gtk2::SettingsFontFamily());
   gtk2::StartReadingFontConfiguration();
   return std::make_unique<gtk2::TGtk2WidgetSet>();
 }
