@@ -17,9 +17,10 @@ int32_t XCentreAfterFirstCatch() {
   return lcl::Random(403) + 30;
 }
 
-using CatchTest = GameTest;
+// Any mouse button catches: X buttons 1, 2 and 3 are left, middle and right.
+class CatchTest : public GameTest, public ::testing::WithParamInterface<int> {};
 
-TEST_F(CatchTest, APressOnCircle1SendsItBackToTheTopAtANewColumn) {
+TEST_P(CatchTest, APressOnCircle1SendsItBackToTheTopAtANewColumn) {
   const int32_t new_x = XCentreAfterFirstCatch();
   ASSERT_GT(std::abs(new_x - 251), 40) << "the test needs the new column away from the old";
   Session().ClickStart();
@@ -29,13 +30,16 @@ TEST_F(CatchTest, APressOnCircle1SendsItBackToTheTopAtANewColumn) {
   ASSERT_TRUE(circle);
   // The circle falls on while the press is on its way; the hit square
   // reaches 20 pixels, four ticks, below and above the centre.
-  Session().ClickPlayArea({circle->X, circle->Y + 10});
+  Session().ClickPlayArea({circle->X, circle->Y + 10}, GetParam());
   const std::optional<lcl::TPoint> caught =
       Session().WaitForCircle([](lcl::TPoint c) { return std::abs(c.X - 251) > 20; }, 5s);
   ASSERT_TRUE(caught) << "circle 1 is still in its first column";
   EXPECT_LE(std::abs(caught->X - new_x), 2) << "at x " << caught->X;
   EXPECT_LE(caught->Y, 30) << "not near the top";
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CatchTest, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Button" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace e2e

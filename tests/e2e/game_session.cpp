@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "e2e/board_view.h"
+#include "e2e/xdotool.h"
 
 namespace e2e {
 namespace {
@@ -81,15 +82,7 @@ void TGameSession::SaveScreen(const std::string& name) {
 }
 
 void TGameSession::Xdotool(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "xdotool");
-  std::optional<int> status;
-  try {
-    status = RunTool(arguments, TEnvironment{{"DISPLAY", server_->DisplayName()}});
-  } catch (const std::exception& failure) {
-    throw std::runtime_error(std::string(failure.what()) +
-                             " (the end-to-end tests need xdotool: apt-get install xdotool)");
-  }
-  if (status != 0) throw std::runtime_error("xdotool " + arguments[1] + " failed");
+  RunXdotool(server_->DisplayName(), std::move(arguments));
 }
 
 void TGameSession::Click(lcl::TPoint client, int button) {

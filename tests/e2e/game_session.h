@@ -51,8 +51,8 @@ class TGameSession {
   // Input goes through xdotool, which sends it with the XTEST extension as
   // if it came from the devices. Positions are client coordinates.
   void Click(lcl::TPoint client, int button = 1);
-  void ClickPlayArea(lcl::TPoint play_area) {
-    Click({kPlayArea.Left + play_area.X, kPlayArea.Top + play_area.Y});
+  void ClickPlayArea(lcl::TPoint play_area, int button = 1) {
+    Click({kPlayArea.Left + play_area.X, kPlayArea.Top + play_area.Y}, button);
   }
   void ClickStart() {
     Click({(kButton.Left + kButton.Right) / 2, (kButton.Top + kButton.Bottom) / 2});

@@ -66,24 +66,34 @@ Atom TXDisplay::Intern(const char* name) { return XInternAtom(display_, name, Fa
 std::optional<Window> TXDisplay::FindWindow(const std::string& title, Clock::duration timeout) {
   const auto deadline = Clock::now() + timeout;
   do {
-    Window root_return = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    std::optional<Window> found;
-    if (XQueryTree(display_, root_, &root_return, &parent, &children, &count) != 0) {
-      for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
-            attributes.map_state == IsViewable && Title(children[i]) == title) {
-          found = children[i];
-        }
-      }
-      if (children != nullptr) XFree(children);
-    }
-    if (found) return found;
+    const std::vector<Window> found = WindowsTitled(title);
+    if (!found.empty()) return found.front();
     std::this_thread::sleep_for(50ms);
   } while (Clock::now() < deadline);
   return std::nullopt;
+}
+
+std::vector<Window> TXDisplay::WindowsTitled(const std::string& title) {
+  Window root_return = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  std::vector<Window> found;
+  if (XQueryTree(display_, root_, &root_return, &parent, &children, &count) == 0) return found;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
+        attributes.map_state == IsViewable && Title(children[i]) == title) {
+      found.push_back(children[i]);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+std::optional<Window> TXDisplay::TransientFor(Window window) {
+  Window owner = None;
+  if (XGetTransientForHint(display_, window, &owner) == 0 || owner == None) return std::nullopt;
+  return owner;
 }
 
 std::string TXDisplay::Title(Window window) {

@@ -29,6 +29,10 @@ class TXDisplay {
 
   // A mapped top-level window with that title, waiting up to the timeout.
   std::optional<Window> FindWindow(const std::string& title, Clock::duration timeout);
+  // The mapped top-level windows with that title, as they are now.
+  std::vector<Window> WindowsTitled(const std::string& title);
+  // The window it is transient for (a dialog's main window), if any.
+  std::optional<Window> TransientFor(Window window);
 
   std::string Title(Window window);
   lcl::TPoint RootPosition(Window window);  // of the window's top-left corner

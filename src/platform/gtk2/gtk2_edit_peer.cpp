@@ -11,7 +11,7 @@ TGtk2EditPeer::TGtk2EditPeer(TEdit& edit, TGtk2FormPeer& form)
 }
 
 void TGtk2EditPeer::SetText(const std::string& text) {
-  gtk_entry_set_text(GTK_ENTRY(Widget()), text.c_str());
+  CallGtk([this, &text] { gtk_entry_set_text(GTK_ENTRY(Widget()), text.c_str()); });
 }
 
 void TGtk2EditPeer::OnChanged(GtkEditable* widget, gpointer peer) {

@@ -9,8 +9,9 @@ class TGtk2EditPeer : public TNativeControl<TEditPeer> {
  public:
   TGtk2EditPeer(TEdit& edit, TGtk2FormPeer& form);
 
-  // GtkEntry reports a new text through "changed", once; the text it already
-  // shows changes nothing and reports nothing.
+  // GtkEntry reports a new text through "changed", once, before it returns,
+  // and a failure in the handler of that change leaves from here; the text it
+  // already shows changes nothing and reports nothing.
   void SetText(const std::string& text) override;
 
  private:

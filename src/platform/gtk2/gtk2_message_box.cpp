@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include "platform/gtk2/gtk2_guard.h"
+
 namespace lcl::gtk2 {
 namespace {
 
@@ -37,7 +39,7 @@ TModalResult RunMessageBox(const std::string& caption, const std::string& text) 
   gtk_window_set_position(GTK_WINDOW(dialog),
                           parent != nullptr ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
-  const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+  const gint response = RunMainLoop([dialog] { return gtk_dialog_run(GTK_DIALOG(dialog)); });
   gtk_widget_destroy(dialog);
   return response == GTK_RESPONSE_OK ? TModalResult::mrOk : TModalResult::mrCancel;
 }

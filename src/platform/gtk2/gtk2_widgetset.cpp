@@ -13,6 +13,7 @@
 #include "platform/gtk2/gtk2_button_peer.h"
 #include "platform/gtk2/gtk2_edit_peer.h"
 #include "platform/gtk2/gtk2_form_peer.h"
+#include "platform/gtk2/gtk2_guard.h"
 #include "platform/gtk2/gtk2_message_box.h"
 #include "platform/gtk2/gtk2_timers.h"
 
@@ -49,7 +50,7 @@ class TGtk2WidgetSet : public TWidgetSet {
       return;
     }
     ++loop_depth_;
-    gtk_main();
+    RunMainLoop(gtk_main);
     --loop_depth_;
   }
   void QuitLoop() override {
