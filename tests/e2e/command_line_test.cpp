@@ -22,7 +22,7 @@ TEST(CommandLineTest, UnknownArgumentsChangeNothing) {
   unknown_arguments.arguments = {"--foo", "bar"};
   TGameSession plain;
   TGameSession with_arguments(unknown_arguments);
-  EXPECT_EQ(with_arguments.Display().RootPosition(with_arguments.GameWindow()), kClientOrigin);
+  EXPECT_EQ(with_arguments.Display().RootPosition(with_arguments.MainWindow()), kClientOrigin);
   EXPECT_EQ(with_arguments.Client(), plain.Client());
   const std::optional<lcl::TPoint> plain_circle = FirstCircleAfterStart(plain);
   const std::optional<lcl::TPoint> circle = FirstCircleAfterStart(with_arguments);

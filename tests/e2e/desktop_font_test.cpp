@@ -7,12 +7,10 @@
 #include <fstream>
 #include <thread>
 
-#include "e2e/board_view.h"
 #include "e2e/expected_pictures.h"
 #include "e2e/game_session.h"
-#include "platform/graphics/canvas.h"
 #include "platform/graphics/screen_resolution.h"
-#include "platform/graphics/surface.h"
+#include "support/reference_board.h"
 
 namespace e2e {
 namespace {
@@ -39,25 +37,10 @@ class TFontSettingFile {
 TScreenshot LostBoardIn(const std::string& family, double dots_per_inch) {
   const double resolution = lcl::ScreenResolution();
   lcl::SetScreenResolution(dots_per_inch);
-  lcl::TSurface surface(kPlayArea.Width(), kPlayArea.Height());
-  lcl::TCanvas canvas(surface, [](const lcl::TRect&) {});
-  canvas.Brush.Color = lcl::clRed;
-  canvas.FillRect(0, 0, surface.Width(), surface.Height());
-  for (int32_t column = 1; column <= surface.Width() / kCell; ++column) {
-    for (int32_t row = 1; row <= surface.Height() / kCell; ++row)
-      canvas.Ellipse(kCell * column - kCell, kCell * row - kCell, kCell * column, kCell * row);
-  }
-  canvas.Ellipse(241, 555, 261, 575);
-  canvas.Font.Color = lcl::clWhite;
-  canvas.Font.Height = 50;
-  canvas.Font.Name = family;
-  canvas.TextOut(85, 250, "prehral si");
+  ReferenceBoard board;
+  board.Circle(251, 565).EndText("prehral si", family);
   lcl::SetScreenResolution(resolution);
-  TScreenshot shot(surface.Width(), surface.Height());
-  for (int32_t y = 0; y < shot.Height(); ++y) {
-    for (int32_t x = 0; x < shot.Width(); ++x) shot.At(x, y) = surface.Pixel(x, y) & 0xFFFFFF;
-  }
-  return shot;
+  return ShotOf(board.Surface(), kPlayArea.Width(), kPlayArea.Height());
 }
 
 TScreenshot PlayAreaAfterTheLoss(TGameSession& session) {

@@ -39,7 +39,7 @@ TEST_P(CloseTest, EndsTheProgramAtOnceWithStatus0) {
     ASSERT_TRUE(Session().WaitForBoard());
   }
   const auto asked = Clock::now();
-  EXPECT_EQ(Session().Close(10s), 0) << Session().GameOutput();
+  EXPECT_EQ(Session().Close(10s), 0) << Session().Output();
   EXPECT_LT(Clock::now() - asked, 3s);
 }
 

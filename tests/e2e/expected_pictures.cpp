@@ -28,14 +28,18 @@ int ChannelDistance(uint32_t a, uint32_t b) {
 
 }  // namespace
 
+TScreenshot ShotOf(const lcl::TSurface& surface, int32_t width, int32_t height) {
+  TScreenshot shot(width, height);
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < width; ++x) shot.At(x, y) = surface.Pixel(x, y) & 0xFFFFFF;
+  }
+  return shot;
+}
+
 TScreenshot TitlePictureCorner(int32_t width, int32_t height) {
   lcl::TJpegImage picture;
   picture.LoadFromBytes(ResourceBytes("title.jpg"));
-  TScreenshot corner(width, height);
-  for (int32_t y = 0; y < height; ++y) {
-    for (int32_t x = 0; x < width; ++x) corner.At(x, y) = picture.Surface().Pixel(x, y) & 0xFFFFFF;
-  }
-  return corner;
+  return ShotOf(picture.Surface(), width, height);
 }
 
 TWindowIcon ApplicationIconImage(int32_t size) {

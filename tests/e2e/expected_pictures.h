@@ -5,9 +5,12 @@
 
 #include "e2e/screenshot.h"
 #include "e2e/x_display.h"
+#include "platform/graphics/surface.h"
 
 namespace e2e {
 
+// The top-left part of a drawing surface, as a screen of true colour shows it.
+TScreenshot ShotOf(const lcl::TSurface& surface, int32_t width, int32_t height);
 // The top-left part of the title picture that the window shows, decoded.
 TScreenshot TitlePictureCorner(int32_t width, int32_t height);
 // The images of the application icon of that size, from its ICO file.

@@ -65,7 +65,7 @@ TEST_P(FailureTest, ShowsTheMessageBoxOverTheWindowOnceTheHandlersAreLeft) {
 
 TEST_P(FailureTest, OkGoesOnWithTheNextEvent) {
   ASSERT_TRUE(box_) << "no message box came; probe output:\n" << probe_->Output();
-  probe_->Keys(*box_, {"alt+o"});
+  probe_->KeysTo(*box_, {"alt+o"});
   ASSERT_TRUE(probe_->WaitUntilNoMessageBox()) << "the message box stays after OK";
   EXPECT_FALSE(probe_->WaitForExit(0s)) << "the probe has ended";
   probe_->ClickImage(kImagePoint);
@@ -75,7 +75,7 @@ TEST_P(FailureTest, OkGoesOnWithTheNextEvent) {
 
 TEST_P(FailureTest, CancelEndsTheProgramWithStatus0) {
   ASSERT_TRUE(box_) << "no message box came; probe output:\n" << probe_->Output();
-  probe_->Keys(*box_, {"alt+c"});
+  probe_->KeysTo(*box_, {"alt+c"});
   EXPECT_EQ(probe_->WaitForExit(5s), 0) << probe_->Output();
 }
 

@@ -3,8 +3,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <map>
+
+#include "e2e/expected_pictures.h"
+#include "platform/graphics/surface.h"
 
 namespace e2e {
 namespace {
@@ -47,8 +49,9 @@ TInk InkOf(const TScreenshot& shot) {
 
 TScreenshot PangoText(const std::string& text, const std::string& font) {
   constexpr int kMargin = 10;
-  cairo_surface_t* measure = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-  cairo_t* cr = cairo_create(measure);
+  lcl::TSurface measure(1, 1);
+  measure.Flush();
+  cairo_t* cr = cairo_create(measure.CairoSurface());
   PangoLayout* layout = pango_cairo_create_layout(cr);
   pango_cairo_context_set_resolution(pango_layout_get_context(layout), 96);
   pango_layout_context_changed(layout);
@@ -59,30 +62,18 @@ TScreenshot PangoText(const std::string& text, const std::string& font) {
   int width = 0, height = 0;
   pango_layout_get_pixel_size(layout, &width, &height);
   cairo_destroy(cr);
-  cairo_surface_destroy(measure);
 
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, width + 2 * kMargin, height + 2 * kMargin);
-  cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
+  lcl::TSurface surface(width + 2 * kMargin, height + 2 * kMargin);  // white
+  surface.Flush();
+  cr = cairo_create(surface.CairoSurface());
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_move_to(cr, kMargin, kMargin);
   pango_cairo_update_layout(cr, layout);
   pango_cairo_show_layout(cr, layout);
   cairo_destroy(cr);
   g_object_unref(layout);
-
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  TScreenshot shot(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
-  for (int32_t y = 0; y < shot.Height(); ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-    for (int32_t x = 0; x < shot.Width(); ++x) shot.At(x, y) = row[x] & 0xFFFFFF;
-  }
-  cairo_surface_destroy(surface);
-  return shot;
+  surface.Flush();
+  return ShotOf(surface, surface.Width(), surface.Height());
 }
 
 }  // namespace e2e

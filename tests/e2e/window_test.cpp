@@ -21,9 +21,9 @@ using WindowTest = GameTest;
 
 TEST_F(WindowTest, OpensTitledForm1WithItsClientAreaAtItsStoredPlace) {
   TXDisplay& display = Session().Display();
-  EXPECT_EQ(display.Title(Session().GameWindow()), "Form1");
-  EXPECT_EQ(display.RootPosition(Session().GameWindow()), kClientOrigin);
-  EXPECT_EQ(display.Size(Session().GameWindow()), kClientSize);
+  EXPECT_EQ(display.Title(Session().MainWindow()), "Form1");
+  EXPECT_EQ(display.RootPosition(Session().MainWindow()), kClientOrigin);
+  EXPECT_EQ(display.Size(Session().MainWindow()), kClientSize);
 }
 
 TEST_F(WindowTest, ShowsTheTitlePictureUnscaledOverThePlayAreaAndAnEmptyLevelBox) {
@@ -35,7 +35,7 @@ TEST_F(WindowTest, ShowsTheTitlePictureUnscaledOverThePlayAreaAndAnEmptyLevelBox
 }
 
 TEST_F(WindowTest, CarriesThe16And32PixelImagesOfTheApplicationIcon) {
-  const std::vector<TWindowIcon> icons = Session().Display().Icons(Session().GameWindow());
+  const std::vector<TWindowIcon> icons = Session().Display().Icons(Session().MainWindow());
   for (int32_t size : {16, 32}) {
     const TWindowIcon expected = ApplicationIconImage(size);
     const auto found = std::find_if(icons.begin(), icons.end(), [size](const TWindowIcon& icon) {
@@ -49,10 +49,10 @@ TEST_F(WindowTest, CarriesThe16And32PixelImagesOfTheApplicationIcon) {
 TEST_F(WindowTest, KeepsEveryControlInPlaceWhenResized) {
   const TScreenshot before = Session().Client();
   const lcl::TPoint grown{kClientSize.X + 200, kClientSize.Y + 100};
-  Session().Display().Resize(Session().GameWindow(), grown.X, grown.Y);
+  Session().Display().Resize(Session().MainWindow(), grown.X, grown.Y);
   // Time for GTK to lay the window out anew and repaint it.
   std::this_thread::sleep_for(1s);
-  EXPECT_EQ(Session().Display().Size(Session().GameWindow()), grown);
+  EXPECT_EQ(Session().Display().Size(Session().MainWindow()), grown);
   EXPECT_EQ(Session().Client(), before);
 }
 

@@ -25,13 +25,16 @@ class ReferenceBoard {
     area_.canvas.Ellipse(x - 10, y - 10, x + 10, y + 10);
     return *this;
   }
-  // An end-of-game text: white, height 50, its top left at (85, 250).
-  ReferenceBoard& EndText(const std::string& text) {
+  // An end-of-game text: white, height 50, its top left at (85, 250), in
+  // the family given (the desktop's when empty).
+  ReferenceBoard& EndText(const std::string& text, const std::string& family = "") {
     area_.canvas.Font.Color = lcl::clWhite;
     area_.canvas.Font.Height = 50;
+    area_.canvas.Font.Name = family;
     area_.canvas.TextOut(85, 250, text);
     return *this;
   }
+  const lcl::TSurface& Surface() const { return area_.surface; }
   // Whether the game's board is this picture, pixel for pixel.
   ::testing::AssertionResult IsShownBy(const lcl::TSurface& board) const {
     const Snapshot expected(area_.surface), actual(board);

@@ -1,18 +1,9 @@
 #include "platform/gtk2/gtk2_font.h"
 
-#include <memory>
-
 #include "platform/graphics/screen_resolution.h"
 
 namespace lcl::gtk2 {
 namespace {
-
-struct TFontDescriptionFree {
-  void operator()(PangoFontDescription* description) const {
-    pango_font_description_free(description);
-  }
-};
-using TFontDescription = std::unique_ptr<PangoFontDescription, TFontDescriptionFree>;
 
 TFontDescription DescriptionOf(const TFont& font) {
   TFontDescription description(pango_font_description_new());

@@ -2,49 +2,42 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "platform/rtl/exceptions.h"
+#include "platform/graphics/surface.h"
 
 namespace lcl::gtk2 {
 namespace {
 
-using TImageSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-using TCairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
 // A transparent image of the area, on which paint draws in window coordinates.
-TImageSurface PaintOffScreen(const GdkRectangle& area, const GdkRegion* region,
-                             const std::function<void(cairo_t*)>& paint) {
-  TImageSurface image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height),
-                      cairo_surface_destroy);
-  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS)
-    throw EOutOfResources("Cannot create a bitmap of " + std::to_string(area.width) + " x " +
-                          std::to_string(area.height) + " pixels");
-  const TCairo cr(cairo_create(image.get()), cairo_destroy);
-  cairo_translate(cr.get(), -area.x, -area.y);
-  gdk_cairo_region(cr.get(), region);
-  cairo_clip(cr.get());
-  paint(cr.get());
-  cairo_surface_flush(image.get());
+TSurface PaintOffScreen(const GdkRectangle& area, const GdkRegion* region,
+                        const std::function<void(cairo_t*)>& paint) {
+  TSurface image(area.width, area.height, /*with_alpha=*/true);
+  image.Flush();
+  cairo_t* cr = cairo_create(image.CairoSurface());
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_translate(cr, -area.x, -area.y);
+  gdk_cairo_region(cr, region);
+  cairo_clip(cr);
+  paint(cr);
+  cairo_destroy(cr);
+  image.Flush();
   return image;
-}
-
-// Pixels are native-endian 32-bit words 0xAARRGGBB.
-const uint32_t* Row(cairo_surface_t* image, int y) {
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  return reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(image));
 }
 
 bool IsPainted(uint32_t pixel) { return (pixel >> 24) != 0; }
 
-// GDK RGB reads three bytes a pixel: red, green, blue.
-std::vector<guchar> RgbBytes(cairo_surface_t* image, int width, int height) {
-  std::vector<guchar> rgb(static_cast<size_t>(3 * width) * static_cast<size_t>(height));
+// GDK RGB reads three bytes a pixel: red, green, blue. The surface holds
+// native-endian words 0xAARRGGBB.
+std::vector<guchar> RgbBytes(const TSurface& image) {
+  std::vector<guchar> rgb(static_cast<size_t>(3 * image.Width()) *
+                          static_cast<size_t>(image.Height()));
   guchar* out = rgb.data();
-  for (int y = 0; y < height; ++y) {
-    const uint32_t* row = Row(image, y);
-    for (int x = 0; x < width; ++x, out += 3) {
+  for (int y = 0; y < image.Height(); ++y) {
+    const uint32_t* row = image.Row(y);
+    for (int x = 0; x < image.Width(); ++x, out += 3) {
       out[0] = static_cast<guchar>(row[x] >> 16);
       out[1] = static_cast<guchar>(row[x] >> 8);
       out[2] = static_cast<guchar>(row[x]);
@@ -55,10 +48,10 @@ std::vector<guchar> RgbBytes(cairo_surface_t* image, int width, int height) {
 
 // The pixels that paint touched, in window coordinates: runs of a row that
 // GDK merges with those of the rows above into rectangles.
-GdkRegion* PaintedRegion(cairo_surface_t* image, const GdkRectangle& area) {
+GdkRegion* PaintedRegion(const TSurface& image, const GdkRectangle& area) {
   GdkRegion* painted = gdk_region_new();
   for (int y = 0; y < area.height; ++y) {
-    const uint32_t* row = Row(image, y);
+    const uint32_t* row = image.Row(y);
     for (int x = 0; x < area.width;) {
       if (!IsPainted(row[x])) {
         ++x;
@@ -84,9 +77,9 @@ void PaintThroughRgb(GdkWindow* window, const GdkRegion* region,
   GdkRectangle area;
   gdk_region_get_clipbox(region, &area);
   if (area.width <= 0 || area.height <= 0) return;
-  const TImageSurface image = PaintOffScreen(area, region, paint);
-  const std::vector<guchar> rgb = RgbBytes(image.get(), area.width, area.height);
-  GdkRegion* painted = PaintedRegion(image.get(), area);
+  const TSurface image = PaintOffScreen(area, region, paint);
+  const std::vector<guchar> rgb = RgbBytes(image);
+  GdkRegion* painted = PaintedRegion(image, area);
   GdkGC* gc = gdk_gc_new(window);
   gdk_gc_set_clip_region(gc, painted);
   // A dither aligned with the window keeps its pattern in place from one

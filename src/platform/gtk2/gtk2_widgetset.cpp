@@ -12,6 +12,7 @@
 #include "platform/graphics/screen_resolution.h"
 #include "platform/gtk2/gtk2_button_peer.h"
 #include "platform/gtk2/gtk2_edit_peer.h"
+#include "platform/gtk2/gtk2_font.h"
 #include "platform/gtk2/gtk2_form_peer.h"
 #include "platform/gtk2/gtk2_guard.h"
 #include "platform/gtk2/gtk2_message_box.h"
@@ -97,12 +98,10 @@ std::string SettingsFontFamily() {
   gchar* name = nullptr;
   g_object_get(gtk_settings_get_default(), "gtk-font-name", &name, nullptr);
   if (name == nullptr) return {};
-  PangoFontDescription* description = pango_font_description_from_string(name);
+  const TFontDescription description(pango_font_description_from_string(name));
   g_free(name);
-  const char* family = pango_font_description_get_family(description);
-  std::string result = family != nullptr ? family : "";
-  pango_font_description_free(description);
-  return result;
+  const char* family = pango_font_description_get_family(description.get());
+  return family != nullptr ? family : "";
 }
 
 // Pango has fontconfig read its configuration, a hundred files, on a thread
